@@ -1,0 +1,51 @@
+# Shared build rules of the suite.
+
+# Our own warning set; third-party code (googletest) is built without it.
+function(trainset_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror=switch -Werror=return-type)
+endfunction()
+
+# GoogleTest from the sources Debian ships in /usr/src/googletest: the same tree serves the
+# 64-bit build and the -m32 build, for which no prebuilt 32-bit library exists.
+if(NOT TARGET gtest)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
+include(GoogleTest)
+
+# trainset_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI])
+# A test executable registered with CTest. GUI tests run offscreen; CTest's environment sets that.
+function(trainset_test name)
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  trainset_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRAINSET_BIN=${CMAKE_BINARY_DIR}/bin")
+endfunction()
+
+# Benchmarks are their own targets, built with the rest but never part of the test run.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)   # Debian ships Google Benchmark for the 64-bit target only
+  find_package(benchmark QUIET)
+endif()
+function(trainset_benchmark name)
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  trainset_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+endfunction()
+
+# A program of the suite with windows: exports the message hook that orbel looks up at call time.
+function(trainset_program target)
+  trainset_warnings(${target})
+  target_link_options(${target} PRIVATE -Wl,--export-dynamic-symbol=trainset_show_message)
+endfunction()

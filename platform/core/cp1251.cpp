@@ -1,0 +1,103 @@
+#include "cp1251.h"
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+namespace {
+
+// Bytes 80h..BFh; C0h..FFh are А..я (U+0410..U+044F) and 00h..7Fh are ASCII.
+constexpr std::array<char32_t, 64> kHighHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+};
+
+constexpr char32_t decodeByte(unsigned char byte) {
+    if (byte < 0x80) return byte;
+    if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);
+    return kHighHalf[byte - 0x80];
+}
+
+// The code page byte of a code point, or -1 when it has none.
+int encodeCodePoint(char32_t cp) {
+    if (cp < 0x80) return static_cast<int>(cp);
+    if (cp >= 0x0410 && cp <= 0x044F) return static_cast<int>(0xC0 + (cp - 0x0410));
+    for (int i = 0; i < 64; ++i)
+        if (kHighHalf[i] == cp) return 0x80 + i;
+    return -1;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | cp >> 6);
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | cp >> 12);
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Reads one code point at `pos`, advancing it; returns -1 for a malformed sequence (one byte used).
+long nextCodePoint(std::string_view s, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(s[pos++]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) return lead;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else
+        return -1;
+    for (int i = 0; i < extra; ++i) {
+        if (pos >= s.size() || (static_cast<unsigned char>(s[pos]) & 0xC0) != 0x80) return -1;
+        cp = cp << 6 | (static_cast<unsigned char>(s[pos++]) & 0x3F);
+    }
+    return static_cast<long>(cp);
+}
+
+}  // namespace
+
+std::string utf8ToCp1251(std::string_view utf8, bool* ok) {
+    std::string out;
+    out.reserve(utf8.size());
+    bool allEncoded = true;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const long cp = nextCodePoint(utf8, pos);
+        const int byte = cp < 0 ? -1 : encodeCodePoint(static_cast<char32_t>(cp));
+        if (byte < 0) allEncoded = false;
+        out += static_cast<char>(byte < 0 ? '?' : byte);
+    }
+    if (ok) *ok = allEncoded;
+    return out;
+}
+
+std::string cp1251ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char byte : bytes) appendUtf8(out, decodeByte(byte));
+    return out;
+}
+
+std::size_t utf8Length(std::string_view utf8) {
+    std::size_t count = 0;
+    for (unsigned char byte : utf8)
+        if ((byte & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+}  // namespace platform
