@@ -1,0 +1,18 @@
+#pragma once
+// The stand's message dialogs (the VCL MessageDlg of the original program): a text, a dialog
+// type that gives the icon and the caption, and the buttons. Shown through the
+// platform::MessageService the core was given.
+//
+//   auto answer = messages.show(MessageDlg(text, MsgDlgType::Warning, MessageButtons::YesNo));
+
+#include "message_service.h"
+
+#include <string>
+
+namespace standsim {
+
+enum class MsgDlgType { Warning, Error, Information, Confirmation };
+
+platform::Message MessageDlg(std::string text, MsgDlgType type, platform::MessageButtons buttons);
+
+}  // namespace standsim

@@ -1,0 +1,104 @@
+#include "recording_host.h"
+
+#include "run_flags.h"
+#include "text_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace standsim::testing {
+
+namespace {
+
+const char* signalName(BusCycleKind kind) {
+    switch (kind) {
+        case BusCycleKind::None: return "None";
+        case BusCycleKind::MemoryRead: return "MemR";
+        case BusCycleKind::MemoryWrite: return "MemW";
+        case BusCycleKind::InputRead: return "IOR";
+        case BusCycleKind::OutputWrite: return "IOW";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void RecordingHost::ReWriteForm() { m_lines.push_back("ReWriteForm"); }
+
+void RecordingHost::SetPC(bool scroll) { m_lines.push_back(scroll ? "SetPC scroll" : "SetPC"); }
+
+void RecordingHost::SetSP() { m_lines.push_back("SetSP"); }
+
+void RecordingHost::ShowMemCell(int offset) {
+    EXPECT_TRUE(StandRam::contains(offset)) << "ShowMemCell outside RAM: " << offset;
+    m_lines.push_back("ShowMemCell " + wordToHex(static_cast<std::uint16_t>(offset + kRamFirst)) +
+                      "=" + ByteToHex(m_state.Ram.read(offset)));
+}
+
+void RecordingHost::ShowBusCycle(const BusCycle& cycle) {
+    EXPECT_EQ(m_state.CtrlBus, cycle.signals()) << "CtrlBus not stored before the lamps";
+    m_lines.push_back(std::string("Bus ") + signalName(cycle.kind) + " " +
+                      wordToHex(cycle.address) + " " + ByteToHex(cycle.data));
+}
+
+void RecordingHost::SetInPorts(std::uint8_t port, std::uint8_t value) {
+    m_lines.push_back("SetInPorts " + ByteToHex(port) + "=" + ByteToHex(value));
+}
+
+void RecordingHost::SetOutPorts(std::uint8_t port, std::uint8_t value) {
+    m_lines.push_back("SetOutPorts " + ByteToHex(port) + "=" + ByteToHex(value));
+}
+
+void RecordingHost::ShowErrorLine(const std::optional<std::string>& line) {
+    m_lines.push_back("Error " + line.value_or("(no line)"));
+}
+
+std::string RecordingHost::BreakpointCell(int row) const {
+    auto it = m_breakpoints.find(row);
+    return it == m_breakpoints.end() ? std::string() : it->second;
+}
+
+void RecordingHost::StopRun() {
+    m_lines.push_back("StopRun");
+    applyStop(m_state);
+}
+
+void RecordingHost::NewProg() { m_lines.push_back("NewProg"); }
+
+void RecordingHost::ProcessMessages() {
+    m_lines.push_back("ProcessMessages");
+    if (m_processEvents.empty()) return;
+    auto event = std::move(m_processEvents.front());
+    m_processEvents.pop_front();
+    event();
+}
+
+void RecordingHost::WaitForMessages() {
+    m_lines.push_back("wait");
+    if (m_waitEvents.empty()) {
+        ADD_FAILURE() << "a bus-cycle wait with no scripted event; releasing it";
+        m_state.CycleNext = true;
+        return;
+    }
+    auto event = std::move(m_waitEvents.front());
+    m_waitEvents.pop_front();
+    event();
+}
+
+Lines RecordingHost::take() {
+    Lines taken;
+    taken.swap(m_lines);
+    return taken;
+}
+
+Lines RecordingHost::linesStartingWith(const std::string& prefix) const {
+    Lines found;
+    for (const auto& line : m_lines)
+        if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    return found;
+}
+
+int RecordingHost::stopCount() const {
+    return static_cast<int>(linesStartingWith("StopRun").size());
+}
+
+}  // namespace standsim::testing

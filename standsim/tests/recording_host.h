@@ -1,0 +1,70 @@
+#pragma once
+// A StandHost for tests: writes every call as one line of text, answers the breakpoint cells from
+// a map and runs scripted window events when the core processes or waits for events.
+//
+//   RecordingHost host{state};
+//   host.onWait([&] { host.pressMachineCycle(); });   // the user's next F8
+//   interp.ExecCom();
+//   EXPECT_EQ(host.take(), (Lines{"Bus MemW 0BAF 12", "wait", ...}));
+//
+// Line forms: "ReWriteForm", "SetPC scroll" / "SetPC", "SetSP", "ShowMemCell 0BB0=76",
+// "Bus MemR 0801 3E" (signals None/MemR/MemW/IOR/IOW, address, data), "SetInPorts 06=FF",
+// "SetOutPorts 07=FE", "Error <line>" / "Error (no line)", "StopRun", "NewProg",
+// "ProcessMessages", "wait".
+
+#include "model_state.h"
+#include "stand_host.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace standsim::testing {
+
+using Lines = std::vector<std::string>;
+
+class RecordingHost : public StandHost {
+public:
+    explicit RecordingHost(ModelState& state) : m_state(state) {}
+
+    void ReWriteForm() override;
+    void SetPC(bool scroll) override;
+    void SetSP() override;
+    void ShowMemCell(int offset) override;
+    void ShowBusCycle(const BusCycle& cycle) override;
+    void SetInPorts(std::uint8_t port, std::uint8_t value) override;
+    void SetOutPorts(std::uint8_t port, std::uint8_t value) override;
+    void ShowErrorLine(const std::optional<std::string>& line) override;
+    std::string BreakpointCell(int row) const override;
+    void StopRun() override;  // records, then applies the Stop command's flags
+    void NewProg() override;
+    void ProcessMessages() override;  // records, then runs the next onProcess event, if any
+    void WaitForMessages() override;  // records "wait", then runs the next onWait event
+
+    // Scripted window events, each run once, in order.
+    void onProcess(std::function<void()> event) { m_processEvents.push_back(std::move(event)); }
+    void onWait(std::function<void()> event) { m_waitEvents.push_back(std::move(event)); }
+    // The Machine-cycle command given during a bus-cycle wait: releases the wait.
+    void pressMachineCycle() { m_state.CycleNext = true; }
+
+    void setBreakpoint(std::uint16_t address) { m_breakpoints[address - kRamFirst + 1] = "STOP"; }
+    void setBreakpointText(int row, std::string text) { m_breakpoints[row] = std::move(text); }
+
+    // The recorded lines, and the same cleared afterwards.
+    const Lines& lines() const { return m_lines; }
+    Lines take();
+    // Only the recorded lines that start with prefix.
+    Lines linesStartingWith(const std::string& prefix) const;
+    int stopCount() const;
+
+private:
+    ModelState& m_state;
+    Lines m_lines;
+    std::map<int, std::string> m_breakpoints;
+    std::deque<std::function<void()>> m_processEvents;
+    std::deque<std::function<void()>> m_waitEvents;
+};
+
+}  // namespace standsim::testing
