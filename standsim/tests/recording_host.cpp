@@ -102,3 +102,17 @@ int RecordingHost::stopCount() const {
 }
 
 }  // namespace standsim::testing
+
+namespace standsim {
+
+void PrintTo(const ModelState& s, std::ostream* os) {
+    *os << "A=" << ByteToHex(s.RegA) << " B=" << ByteToHex(s.RegB) << " C=" << ByteToHex(s.RegC)
+        << " D=" << ByteToHex(s.RegD) << " E=" << ByteToHex(s.RegE) << " H=" << ByteToHex(s.RegH)
+        << " L=" << ByteToHex(s.RegL) << " F=" << ByteToHex(s.RegF) << " PC=" << wordToHex(s.RegPC)
+        << " SP=" << wordToHex(s.RegSP) << " IE=" << s.IntEnable << " step=" << s.StepMode
+        << " cycle=" << s.CycleMode << " running=" << s.Running << " next=" << s.CycleNext
+        << " ctrl=" << s.CtrlBus.MemR << s.CtrlBus.MemW << s.CtrlBus.IOR << s.CtrlBus.IOW
+        << s.CtrlBus.INTA;
+}
+
+}  // namespace standsim

@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,3 +69,8 @@ private:
 };
 
 }  // namespace standsim::testing
+
+namespace standsim {
+// How GoogleTest prints a state in a failure: registers, flags, PC, SP and the run flags.
+void PrintTo(const ModelState& state, std::ostream* os);
+}  // namespace standsim

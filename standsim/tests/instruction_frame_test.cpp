@@ -1,0 +1,126 @@
+// The frame around every instruction: the PC test, the epilogue's refreshes in their order, the
+// end of the program area, step runs, breakpoints, HLT, RST 1 and the opcodes that do nothing.
+
+#include "interpreter_fixture.h"
+
+namespace standsim::testing {
+namespace {
+
+using FrameTest = InterpreterTest;
+
+TEST_F(FrameTest, EpilogueRefreshesMarksTheFetchAndProcessesEvents) {
+    place(0x0800, {0x00,    // NOP
+                   0x3E});  // the next opcode, shown on the bus
+    state.Running = true;
+    interp.ExecCom();
+    EXPECT_EQ(host.take(),
+              (Lines{"SetPC scroll", "ReWriteForm", "Bus MemR 0801 3E", "ProcessMessages"}));
+    EXPECT_EQ(state.RegPC, 0x0801);
+    EXPECT_TRUE(state.Running);
+    EXPECT_EQ(state.CtrlBus, (ControlSignals{true, false, false, false, false}));
+}
+
+TEST_F(FrameTest, PcAtStackPointerStopsWithoutExecuting) {
+    state.RegPC = state.RegSP = 0x0900;
+    place(0x0900, {0x3C});  // INR A
+    state.Running = true;
+    interp.ExecCom();
+    EXPECT_EQ(host.take(), (Lines{"StopRun"}));
+    EXPECT_EQ(state.RegA, 0x00);
+    EXPECT_FALSE(state.Running);
+}
+
+TEST_F(FrameTest, ProgramEndingAtSpMinusOneStopsOnItsLastByte) {
+    state.RegSP = 0x0803;
+    place(0x0800, {0x00,          // NOP
+                   0x3E, 0x05});  // MVI A,05h, last byte at SP - 1
+    EXPECT_EQ(runFree(), 2);
+    EXPECT_EQ(state.RegA, 0x05);
+    EXPECT_EQ(state.RegPC, 0x0802);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(FrameTest, StepRunsOneInstructionAndEndsTheStep) {
+    place(0x0800, {0x3C, 0x3C});  // INR A; INR A
+    step();
+    EXPECT_EQ(state.RegA, 0x01);
+    EXPECT_EQ(state.RegPC, 0x0801);
+    EXPECT_FALSE(state.StepMode);
+    EXPECT_EQ(host.stopCount(), 1);
+
+    // A step that ends at the stack pointer does not leave the step mode behind.
+    state.RegSP = 0x0802;
+    step();
+    EXPECT_EQ(state.RegPC, 0x0801);
+    EXPECT_FALSE(state.StepMode);
+    host.take();
+    EXPECT_EQ(runFree(), 1);  // a free run again: stops at once, PC = SP
+}
+
+TEST_F(FrameTest, BreakpointStopsAFreeRunBeforeTheMarkedInstruction) {
+    place(0x0800, {0x3C,    // 0800 INR A
+                   0x3C,    // 0801 INR A
+                   0x3C,    // 0802 INR A   <- STOP
+                   0x76});  // 0803 HLT
+    host.setBreakpoint(0x0802);
+    EXPECT_EQ(runFree(), 2);
+    EXPECT_EQ(state.RegPC, 0x0802);
+    EXPECT_EQ(state.RegA, 0x02);
+    // The next run executes the marked instruction first.
+    EXPECT_EQ(runFree(), 2);
+    EXPECT_EQ(state.RegA, 0x03);
+    EXPECT_EQ(state.RegPC, 0x0804);  // past the HLT
+}
+
+TEST_F(FrameTest, OnlyTheExactTextStopIsABreakpoint) {
+    place(0x0800, {0x00, 0x00, 0x76});
+    host.setBreakpointText(2, " ");  // what a byte delete leaves
+    host.setBreakpointText(3, "stop");
+    EXPECT_EQ(runFree(), 3);
+    EXPECT_EQ(state.RegPC, 0x0803);
+}
+
+TEST_F(FrameTest, BreakpointDoesNotStopAStep) {
+    place(0x0800, {0x00, 0x00});
+    host.setBreakpoint(0x0801);
+    step();
+    EXPECT_EQ(host.stopCount(), 1);  // the step's own end, not a second stop
+}
+
+TEST_F(FrameTest, HltStopsAFreeRunOnlyAndPcMovesPastIt) {
+    place(0x0800, {0x76, 0x76});
+    EXPECT_EQ(runFree(), 1);
+    EXPECT_EQ(state.RegPC, 0x0801);
+    host.take();
+    step();  // in a step HLT does nothing of its own
+    EXPECT_EQ(state.RegPC, 0x0802);
+    EXPECT_EQ(host.stopCount(), 1);
+}
+
+TEST_F(FrameTest, Rst1EndsTheRunAfterItWithoutAPush) {
+    place(0x0800, {0x00, 0xCF, 0x00});  // NOP; RST 1; NOP
+    EXPECT_EQ(runFree(), 2);
+    EXPECT_EQ(state.RegPC, 0x0802);
+    EXPECT_EQ(state.RegSP, 0x0BB0);
+    EXPECT_FALSE(state.StepMode);
+}
+
+TEST_F(FrameTest, NopUndefinedOpcodesAndSelfMovesDoNothing) {
+    for (std::uint8_t op : {0x00, 0x08, 0x10, 0x18, 0x20, 0x28, 0x30, 0x38, 0xCB, 0xD9,
+                            0xDD, 0xED, 0xFD, 0x40, 0x49, 0x52, 0x5B, 0x64, 0x6D, 0x7F}) {
+        SCOPED_TRACE(int(op));
+        ModelState before;
+        before.RegA = 0x12, before.RegB = 0x34, before.RegH = 0x0A, before.RegF = 0xD7;
+        state = before;
+        place(0x0800, {op});
+        before.Ram = state.Ram;
+        interp.ExecCom();
+        before.RegPC = 0x0801;
+        before.CtrlBus.MemR = true;  // the fetch of the next opcode
+        EXPECT_EQ(state, before);
+        EXPECT_TRUE(errors().empty());
+    }
+}
+
+}  // namespace
+}  // namespace standsim::testing
