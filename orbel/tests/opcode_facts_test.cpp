@@ -350,7 +350,9 @@ Outcome runOnce(const orbel::OrbelLibrary& lib, std::uint8_t opcode, std::uint8_
     m.state.sp = kStack;
     cpustate::setHL(m.state, kHL);
     m.state.f = flags;
+    testing::internal::CaptureStderr();  // undefined opcodes report there; checked elsewhere
     const std::int32_t result = m.step(lib);
+    testing::internal::GetCapturedStderr();
     return {m.state, result, cpustate::pair(m.memory[kStack - 1], m.memory[kStack - 2])};
 }
 
