@@ -1,6 +1,6 @@
-// Control transfer, the stack rules, input/output and the special instructions. The order of the
-// checks is part of the behaviour: a CALL validates its target before it pushes, a conditional
-// call pushes first; a conditional jump validates its target even when it is not taken.
+// Control transfer, the stack rules, input/output and machine control (HLT, EI, DI, RST 0, RST 1).
+// The order of the checks is part of the behaviour: a CALL validates its target before it pushes, a
+// conditional call pushes first; a conditional jump validates its target even when it is not taken.
 
 #include "error_reporter.h"
 #include "interpreter.h"
@@ -250,7 +250,7 @@ void Interpreter::pchl() {
     m_s.RegPC = static_cast<std::uint16_t>(t - 1);
 }
 
-// --- input/output and special instructions -----------------------------------------------------
+// --- input/output and machine control -----------------------------------------------------
 
 void Interpreter::in() {
     if (!operandsFit(1)) return stayOnInstruction();

@@ -84,7 +84,7 @@ private:
     void PopAdr();
     void CallRST(std::uint16_t target);
 
-    // Control transfer, stack, input/output and special instructions.
+    // Control transfer, stack, input/output and machine control.
     void jmp();
     void jcc(int cc);
     void call();

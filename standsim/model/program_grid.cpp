@@ -1,0 +1,32 @@
+#include "program_grid.h"
+
+namespace standsim {
+
+namespace {
+const std::string kNoText;
+}
+
+ProgramGrid::ProgramGrid() { setRowCount(kGridDesignRows); }
+
+void ProgramGrid::setRowCount(int rows) {
+    if (rows < 0) rows = 0;
+    if (rows == m_rows) return;
+    m_rows = rows;
+    m_cells.resize(static_cast<std::size_t>(rows) * kGridColumns);
+    if (m_listener) m_listener->rowCountChanged();
+}
+
+const std::string& ProgramGrid::Cells(int column, int row) const {
+    if (!contains(column, row)) return kNoText;
+    return m_cells[static_cast<std::size_t>(row) * kGridColumns + column];
+}
+
+void ProgramGrid::setCells(int column, int row, std::string_view text) {
+    if (!contains(column, row)) return;
+    std::string& cell = m_cells[static_cast<std::size_t>(row) * kGridColumns + column];
+    if (cell == text) return;
+    cell.assign(text);
+    if (m_listener) m_listener->cellChanged(column, row);
+}
+
+}  // namespace standsim
