@@ -1,0 +1,52 @@
+#include "handoff.h"
+
+#include <chrono>
+
+namespace platform {
+
+std::uint64_t Handoff::openRun() {
+    m_currentRun = ++m_lastRun;
+    return m_currentRun;
+}
+
+void Handoff::closeRun() { m_currentRun = 0; }
+
+bool Handoff::deliver(std::uint64_t run, const std::function<void()>& task) {
+    if (run == 0 || run != m_currentRun) return false;
+    task();
+    return true;
+}
+
+bool QueuedHandoff::call(std::uint64_t run, const std::function<void()>& task) {
+    Pending pending{run, &task};
+    std::unique_lock lock(m_mutex);
+    m_queue.push_back(&pending);
+    m_arrived.notify_all();
+    m_delivered.wait(lock, [&] { return pending.done; });
+    return pending.ran;
+}
+
+void QueuedHandoff::deliverPending() {
+    std::unique_lock lock(m_mutex);
+    while (!m_queue.empty()) {
+        Pending* pending = m_queue.front();
+        m_queue.pop_front();
+        lock.unlock();  // a task may itself deliver (a nested wait) or show a box
+        const bool ran = deliver(pending->run, *pending->task);
+        lock.lock();
+        pending->ran = ran;
+        pending->done = true;
+        m_delivered.notify_all();
+    }
+}
+
+void QueuedHandoff::waitAndDeliver(int maxWaitMs) {
+    {
+        std::unique_lock lock(m_mutex);
+        m_arrived.wait_for(lock, std::chrono::milliseconds(maxWaitMs),
+                           [&] { return !m_queue.empty(); });
+    }
+    deliverPending();
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// The worker-to-GUI hand-off: tasks run on the delivering thread while the worker waits, and a
+// task of a closed run is dropped.
+
+#include "handoff.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+TEST(QueuedHandoff, RunsTheTaskOnTheDeliveringThreadWhileTheWorkerWaits) {
+    platform::QueuedHandoff handoff;
+    const auto run = handoff.openRun();
+    std::thread::id ranOn;
+    std::atomic<bool> returned{false};
+    bool result = false;
+    std::thread worker([&] {
+        result = handoff.call(run, [&] { ranOn = std::this_thread::get_id(); });
+        returned = true;
+    });
+    while (ranOn == std::thread::id{}) handoff.waitAndDeliver();
+    worker.join();
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(result);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(QueuedHandoff, DropsTasksOfAClosedOrEarlierRun) {
+    platform::QueuedHandoff handoff;
+    const auto first = handoff.openRun();
+    const auto second = handoff.openRun();
+    EXPECT_NE(first, second);
+    int ran = 0;
+    auto callFrom = [&](std::uint64_t run) {
+        bool result = true;
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            result = handoff.call(run, [&] { ++ran; });
+            done = true;
+        });
+        while (!done) handoff.waitAndDeliver(10);
+        worker.join();
+        return result;
+    };
+    EXPECT_FALSE(callFrom(first));
+    EXPECT_TRUE(callFrom(second));
+    handoff.closeRun();
+    EXPECT_FALSE(callFrom(second));
+    EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
