@@ -26,16 +26,14 @@ std::uint8_t lowByte(unsigned v) { return static_cast<std::uint8_t>(v); }
 
 // --- the stack ---------------------------------------------------------------------------------
 
-// Two bytes below SP, the high one first, SP decremented after each; high() and low() are read
-// after each wait, as is SP.
+// Two bytes below SP, the high one first, SP decremented after each. Each byte is taken when its
+// cycle begins, so an edit made during the first wait reaches the second byte.
 template <class High, class Low>
 void Interpreter::pushBytes(High high, Low low) {
-    cycle(BusCycle::memoryWrite(static_cast<std::uint16_t>(m_s.RegSP - 1), high()));
-    store(static_cast<std::uint16_t>(m_s.RegSP - 1), high());
+    writeStack(-1, high());
     --m_s.RegSP;
     refreshStack();
-    cycle(BusCycle::memoryWrite(static_cast<std::uint16_t>(m_s.RegSP - 1), low()));
-    store(static_cast<std::uint16_t>(m_s.RegSP - 1), low());
+    writeStack(-1, low());
     --m_s.RegSP;
     m_host.SetSP();
 }
@@ -66,10 +64,10 @@ void Interpreter::PopAdr() {
         runError(ErrStackEmpty);
         return stayOnInstruction();
     }
-    const std::uint8_t low = readAt(m_s.RegSP);
+    const std::uint8_t low = readStack(0);
     ++m_s.RegSP;
     refreshStack();
-    const std::uint8_t high = readAt(m_s.RegSP);
+    const std::uint8_t high = readStack(0);
     const auto w = static_cast<std::uint16_t>(high << 8 | low);
     bool ok = CheckAdr(ramIndex(w), 0);
     if (ok && w >= m_s.RegSP) {
@@ -125,14 +123,14 @@ void Interpreter::push(int pair) {
 
 void Interpreter::pop(int pair) {
     if (m_s.RegSP > kLastPopSP) return runError(ErrStackEmpty);
-    const std::uint8_t low = readAt(m_s.RegSP);
+    const std::uint8_t low = readStack(0);
     if (pair == 3)
         m_s.RegF = static_cast<std::uint8_t>((low & 0xD7) | 0x02);  // bits 3, 5 clear, bit 1 set
     else
         reg(pair * 2 + 1) = low;
     ++m_s.RegSP;
     refreshStack();
-    const std::uint8_t high = readAt(m_s.RegSP);
+    const std::uint8_t high = readStack(0);
     if (pair == 3)
         m_s.RegA = high;
     else
@@ -144,13 +142,13 @@ void Interpreter::pop(int pair) {
 void Interpreter::xthl() {
     if (m_s.RegSP > kLastPopSP) return runError(ErrStackEmpty);
     const std::uint8_t oldL = m_s.RegL, oldH = m_s.RegH;
-    m_s.RegL = readAt(m_s.RegSP);
+    m_s.RegL = readStack(0);
     refreshStack();
-    m_s.RegH = readAt(static_cast<std::uint16_t>(m_s.RegSP + 1));
+    m_s.RegH = readStack(1);
     refreshRegisters();
-    writeAt(static_cast<std::uint16_t>(m_s.RegSP + 1), oldH);
+    writeStack(1, oldH);
     refreshStack();
-    writeAt(m_s.RegSP, oldL);
+    writeStack(0, oldL);
 }
 
 void Interpreter::sphl() {

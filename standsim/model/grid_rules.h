@@ -42,7 +42,7 @@ void writeGridHeaders(ProgramGrid& grid);
 // SetPC: clears every "PC>" cell and writes the marker on the row of RegPC. When the marker has
 // moved (or there was none) and `annotate` is set, the mnemonic column is rewritten from the PC
 // row up to SP, then "Стек" to the last row. Returns the PC row, or 0 when RegPC has no row.
-// A missing decoder annotates only NOP and the data bytes, and one row per other byte.
+// Without a decoder only NOP and the data bytes are named; other bytes get an empty cell each.
 int placePCMarker(const ModelState& state, ProgramGrid& grid, bool annotate,
                   const InstructionDecoder& decode);
 

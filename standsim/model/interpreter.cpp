@@ -107,6 +107,17 @@ std::uint8_t Interpreter::readOperand(int k) {
     return mem(static_cast<std::uint16_t>(m_s.RegPC + k));
 }
 
+std::uint8_t Interpreter::readStack(int k) {
+    cycle(BusCycle::memoryRead(static_cast<std::uint16_t>(m_s.RegSP + k),
+                               mem(static_cast<std::uint16_t>(m_s.RegSP + k))));
+    return mem(static_cast<std::uint16_t>(m_s.RegSP + k));
+}
+
+void Interpreter::writeStack(int k, std::uint8_t value) {
+    cycle(BusCycle::memoryWrite(static_cast<std::uint16_t>(m_s.RegSP + k), value));
+    store(static_cast<std::uint16_t>(m_s.RegSP + k), value);
+}
+
 std::uint16_t Interpreter::readOperandWord() {
     const std::uint8_t low = readOperand(1);
     const std::uint8_t high = readOperand(2);

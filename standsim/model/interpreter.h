@@ -54,6 +54,8 @@ private:
     std::uint8_t readAt(std::uint16_t address);  // a memory-read cycle, then the read
     void writeAt(std::uint16_t address, std::uint8_t value);
     std::uint8_t readOperand(int k);  // the byte k after the opcode (PC taken after the wait)
+    std::uint8_t readStack(int k);    // the byte at SP + k (SP taken after the wait)
+    void writeStack(int k, std::uint8_t value);
     std::uint16_t readOperandWord();  // the two operand bytes, low first
     void refreshRegisters();          // between cycles, in machine-cycle mode only
     void refreshStack();              // stack view and registers, in machine-cycle mode only

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <initializer_list>
+#include <string>
 
 namespace standsim::testing {
 
@@ -60,5 +62,13 @@ protected:
     platform::ScriptedMessages messages;
     Interpreter interp{state, host, messages};
 };
+
+// A test name made of the letters and digits of a case's description.
+inline std::string caseName(const char* what) {
+    std::string name;
+    for (const char* p = what; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name;
+}
 
 }  // namespace standsim::testing

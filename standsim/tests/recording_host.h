@@ -47,6 +47,10 @@ public:
     // Scripted window events, each run once, in order.
     void onProcess(std::function<void()> event) { m_processEvents.push_back(std::move(event)); }
     void onWait(std::function<void()> event) { m_waitEvents.push_back(std::move(event)); }
+    void clearEvents() {
+        m_processEvents.clear();
+        m_waitEvents.clear();
+    }
     // The Machine-cycle command given during a bus-cycle wait: releases the wait.
     void pressMachineCycle() { m_state.CycleNext = true; }
 

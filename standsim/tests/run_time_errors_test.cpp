@@ -5,7 +5,6 @@
 #include "interpreter_fixture.h"
 #include "text_helpers.h"
 
-#include <cctype>
 #include <functional>
 #include <vector>
 
@@ -174,12 +173,7 @@ TEST_P(RunTimeErrorTest, ReportedAtTheInstructionAndStopsTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunTimeErrorTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+                         [](const auto& info) { return caseName(info.param.what); });
 
 using RunTimeErrorExtras = InterpreterTest;
 
