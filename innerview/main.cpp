@@ -1,0 +1,16 @@
+// innerview: steps through the clock states of one chosen 8080 instruction on a block diagram
+// of the processor.
+#include <QApplication>
+
+#include "window_flow.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // Windows are hidden, never closed, on the way between them; the main window ends the run.
+    app.setQuitOnLastWindowClosed(false);
+    innerview::WindowFlow flow;
+    QObject::connect(&flow, &innerview::WindowFlow::ended, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    flow.start();
+    return app.exec();
+}

@@ -1,0 +1,68 @@
+#include "window_flow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "chooser_window.h"
+#include "diagram_window.h"
+#include "main_window.h"
+
+namespace innerview {
+namespace {
+
+void present(QWidget& w) {
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+// The chooser and the diagram stand in the middle of the screen. The frame is not known
+// before the first show, so the client area is centred.
+void centre(QWidget& w) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = w.geometry();
+        area.moveCenter(screen->availableGeometry().center());
+        w.move(area.topLeft());
+    }
+}
+
+}  // namespace
+
+WindowFlow::WindowFlow()
+    : m_main(std::make_unique<TForm1>(*this)),
+      m_diagram(std::make_unique<TEmulForm>(*this, m_selection)),
+      m_chooser(std::make_unique<TForm3>(*this, m_selection)) {
+    centre(*m_diagram);
+    centre(*m_chooser);
+}
+
+WindowFlow::~WindowFlow() = default;
+
+void WindowFlow::start() { present(*m_main); }
+
+void WindowFlow::showMain() { present(*m_main); }
+
+void WindowFlow::showChooser() {
+    present(*m_chooser);
+    m_chooser->FormActivate();
+}
+
+void WindowFlow::showDiagram() {
+    present(*m_diagram);
+    m_diagram->FormActivate();
+}
+
+void WindowFlow::hideMain() { m_main->hide(); }
+
+void WindowFlow::hideChooser() { m_chooser->hide(); }
+
+void WindowFlow::hideDiagram() { m_diagram->hide(); }
+
+void WindowFlow::endProgram() {
+    m_chooser->hide();
+    m_diagram->hide();
+    m_main->hide();
+    emit ended();
+}
+
+}  // namespace innerview
