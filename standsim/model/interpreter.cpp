@@ -23,6 +23,13 @@ Interpreter::Interpreter(ModelState& state, StandHost& host, platform::MessageSe
     : m_s(state), m_host(host), m_messages(messages) {}
 
 void Interpreter::ExecCom() {
+    if (m_inInstruction) return;
+    struct InstructionScope {
+        bool& flag;
+        explicit InstructionScope(bool& f) : flag(f) { flag = true; }
+        ~InstructionScope() { flag = false; }
+    } scope{m_inInstruction};
+
     if (m_s.RegPC >= m_s.RegSP) {
         m_host.StopRun();
         return;

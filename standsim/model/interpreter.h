@@ -33,8 +33,12 @@ class Interpreter {
 public:
     Interpreter(ModelState& state, StandHost& host, platform::MessageService& messages);
 
-    // One instruction: the PC test, the fetch, the instruction and the epilogue.
+    // One instruction: the PC test, the fetch, the instruction and the epilogue. Instructions
+    // run one at a time: a call made from a window event while an instruction is still running
+    // (in its epilogue or a bus-cycle wait) does nothing.
     void ExecCom();
+    // Whether an instruction is running, i.e. the caller is a window event inside it.
+    bool inInstruction() const { return m_inInstruction; }
 
 private:
     // Frame.
@@ -107,6 +111,7 @@ private:
     ModelState& m_s;
     StandHost& m_host;
     platform::MessageService& m_messages;
+    bool m_inInstruction = false;
 };
 
 }  // namespace standsim

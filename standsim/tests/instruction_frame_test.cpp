@@ -20,6 +20,22 @@ TEST_F(FrameTest, EpilogueRefreshesMarksTheFetchAndProcessesEvents) {
     EXPECT_EQ(state.CtrlBus, (ControlSignals{true, false, false, false, false}));
 }
 
+TEST_F(FrameTest, AnInstructionStartedFromInsideAnotherDoesNothing) {
+    place(0x0800, {0x3C, 0x3C});  // INR A; INR A
+    bool inside = false;
+    host.onProcess([&] {
+        inside = interp.inInstruction();
+        interp.ExecCom();  // a hand-off that arrives during the epilogue's event processing
+    });
+    interp.ExecCom();
+    EXPECT_TRUE(inside);
+    EXPECT_FALSE(interp.inInstruction());
+    EXPECT_EQ(state.RegA, 0x01);
+    EXPECT_EQ(state.RegPC, 0x0801);
+    interp.ExecCom();
+    EXPECT_EQ(state.RegA, 0x02);
+}
+
 TEST_F(FrameTest, PcAtStackPointerStopsWithoutExecuting) {
     state.RegPC = state.RegSP = 0x0900;
     place(0x0900, {0x3C});  // INR A
