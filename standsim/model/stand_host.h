@@ -47,8 +47,10 @@ struct StandHost {
     // on the front panel (switch images, LEDs, display digit).
     virtual void SetInPorts(std::uint8_t port, std::uint8_t value) = 0;
     virtual void SetOutPorts(std::uint8_t port, std::uint8_t value) = 0;
-    // The error pane (ErrorMes): tick "Прос&мотр сообщений" (MesBox1), show RchEdtError, append
-    // `line` when there is one, keep Splitter2 on the pane's upper edge, hide the gauge Proc1.
+    // The error pane (ErrorMes): tick "Прос&мотр сообщений" (MesBox1), show RchEdtError and
+    // repaint RchEdtMnemo (the pane takes room from it), append `line` when there is one, keep
+    // Splitter2 on the pane's upper edge, hide the gauge Proc1. Stopping a free run is the
+    // core's part (it calls StopRun afterwards).
     virtual void ShowErrorLine(const std::optional<std::string>& line) = 0;
 
     // --- the program grid --------------------------------------------------------------------

@@ -187,6 +187,15 @@ TEST_F(RunTimeErrorExtras, InAStepTheErrorDoesNotStopButTheEpilogueEndsTheStep) 
     EXPECT_FALSE(state.StepMode);
 }
 
+TEST_F(RunTimeErrorExtras, AFailedReturnShowsTheStackPointerItLeaves) {
+    state.RegSP = 0x0BAE;
+    place(0x0BAE, {0xFF, 0x07});  // a return address outside RAM
+    place(0x0800, {0xC9});        // RET
+    runFree();
+    EXPECT_EQ(state.RegSP, 0x0BAF);
+    EXPECT_EQ(host.linesStartingWith("SetSP"), (Lines{"SetSP"}));  // the marker follows SP
+}
+
 TEST_F(RunTimeErrorExtras, TheErrorStopsAtOnceAndTheEpilogueStillRuns) {
     place(0x0800, {0xE9});  // PCHL with HL = 0000h
     host.setBreakpoint(0x0801);
