@@ -9,14 +9,13 @@
 
 #include "com_grid_model.h"
 #include "fonts.h"
+#include "qt_text.h"
 #include "model/chooser_model.h"
 #include "model/ui_texts.h"
 #include "window_flow.h"
 
 namespace innerview {
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 constexpr int kColumnHeadingLefts[kGridSize] = {36,  84,  132, 180, 228, 272, 320, 368,
                                                 416, 464, 508, 556, 604, 648, 696, 744};
@@ -32,23 +31,23 @@ TForm3::TForm3(WindowFlow& flow, Selection& selection)
 }
 
 void TForm3::buildUi() {
-    setWindowTitle(qs(texts::kForm3Caption));
+    setWindowTitle(toQString(texts::kForm3Caption));
     setFont(windowFont());
     setFixedSize(780, 543);
 
-    auto* prompt = new QLabel(qs(texts::kForm3Prompt), this);
+    auto* prompt = new QLabel(toQString(texts::kForm3Prompt), this);
     prompt->setObjectName(QStringLiteral("Label34"));
     prompt->setGeometry(4, 8, 757, 13);
     prompt->setAlignment(Qt::AlignCenter);
 
     // Column headings Label2 .. Label17, row headings Label18 .. Label33.
     for (int i = 0; i < kGridSize; ++i) {
-        auto* column = new QLabel(QString::fromStdString(hexDigit(i)), this);
+        auto* column = new QLabel(toQString(hexDigit(i)), this);
         column->setObjectName(QStringLiteral("Label%1").arg(2 + i));
         column->setFont(courierFont(16, true));
         column->move(kColumnHeadingLefts[i], 32);
         column->adjustSize();
-        auto* row = new QLabel(QString::fromStdString(hexDigit(i)), this);
+        auto* row = new QLabel(toQString(hexDigit(i)), this);
         row->setObjectName(QStringLiteral("Label%1").arg(18 + i));
         row->setFont(courierFont(16, true));
         row->move(4, 60 + 28 * i);
@@ -83,17 +82,17 @@ void TForm3::buildUi() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(408, 516);
 
-    BitBtn1 = new QPushButton(qs(texts::kDemonstrate), this);
+    BitBtn1 = new QPushButton(toQString(texts::kDemonstrate), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(300, 512, 99, 25);
-    BitBtn2 = new QPushButton(qs(texts::kExitCaption), this);
+    BitBtn2 = new QPushButton(toQString(texts::kExitCaption), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(696, 512, 75, 25);
-    RB1 = new QRadioButton(qs(texts::kStepMode), this);
+    RB1 = new QRadioButton(toQString(texts::kStepMode), this);
     RB1->setObjectName(QStringLiteral("RB1"));
     RB1->setGeometry(12, 516, 121, 17);
     RB1->setChecked(true);
-    RB2 = new QRadioButton(qs(texts::kAutoMode), this);
+    RB2 = new QRadioButton(toQString(texts::kAutoMode), this);
     RB2->setObjectName(QStringLiteral("RB2"));
     RB2->setGeometry(144, 516, 145, 17);
     setTabOrder(BitBtn1, ComGrid);
@@ -125,19 +124,17 @@ void TForm3::FormActivate() {
     m_selection.SelHi = "0";
     m_selection.SelLo = "0";
     const QModelIndex current = ComGrid->currentIndex();
-    Label1->setText(
-        QString::fromStdString(positionText(m_selection, current.row(), current.column())));
+    Label1->setText(toQString(positionText(m_selection, current.row(), current.column())));
     Label1->adjustSize();
     for (int r = 0; r < kGridSize; ++r)
-        for (int c = 0; c < kGridSize; ++c) m_grid->setCell(r, c, qs(cellText(r, c)));
+        for (int c = 0; c < kGridSize; ++c) m_grid->setCell(r, c, toQString(cellText(r, c)));
 }
 
 void TForm3::ComGridClick() {
     const QModelIndex current = ComGrid->currentIndex();
     if (!current.isValid()) return;
     selectCell(m_selection, current.row(), current.column());
-    Label1->setText(
-        QString::fromStdString(positionText(m_selection, current.row(), current.column())));
+    Label1->setText(toQString(positionText(m_selection, current.row(), current.column())));
     Label1->adjustSize();
 }
 

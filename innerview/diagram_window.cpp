@@ -9,6 +9,7 @@
 
 #include "diagram_canvas.h"
 #include "fonts.h"
+#include "qt_text.h"
 #include "model/diagram_layout.h"
 #include "model/diagram_tables.h"
 #include "model/ui_texts.h"
@@ -17,15 +18,13 @@
 namespace innerview {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-
 QRect qrect(Rect r) { return QRect(r.left, r.top, r.width, r.height); }
 
 // A shape: white fill inside a black one-pixel frame.
 class ShapeBox : public QWidget {
 public:
     ShapeBox(std::string_view name, Rect rect, QWidget* parent) : QWidget(parent) {
-        setObjectName(qs(name));
+        setObjectName(toQString(name));
         setGeometry(qrect(rect));
     }
 
@@ -39,7 +38,7 @@ protected:
 };
 
 QLabel* boxLabel(QWidget* parent, std::string_view text, Rect rect, bool bold, bool opaque) {
-    auto* label = new QLabel(qs(text), parent);
+    auto* label = new QLabel(toQString(text), parent);
     label->setGeometry(qrect(rect));
     label->setFont(courierFont(11, bold));
     label->setAlignment(Qt::AlignCenter);
@@ -55,7 +54,7 @@ QLabel* boxLabel(QWidget* parent, std::string_view text, Rect rect, bool bold, b
 
 QPushButton* button(QWidget* parent, const char* name, std::string_view caption, int left,
                     int width) {
-    auto* b = new QPushButton(qs(caption), parent);
+    auto* b = new QPushButton(toQString(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(left, 504, width, 25);
     b->setAutoDefault(false);
@@ -74,7 +73,7 @@ TEmulForm::TEmulForm(WindowFlow& flow, const Selection& selection)
 }
 
 void TEmulForm::buildUi() {
-    setWindowTitle(qs(texts::kEmulFormCaption));
+    setWindowTitle(toQString(texts::kEmulFormCaption));
     setFont(windowFont());
     setFixedSize(762, 535);
 
@@ -97,11 +96,11 @@ void TEmulForm::buildUi() {
     for (int i = 0; i < kLabelCount; ++i) {
         const auto l = static_cast<Label>(i);
         m_labels[i] = boxLabel(this, zeroText(l), valueLabelRect(l), true, true);
-        m_labels[i]->setObjectName(qs(labelName(l)));
+        m_labels[i]->setObjectName(toQString(labelName(l)));
     }
     for (const SignalBox& s : kSignals) {
         QLabel* name = boxLabel(this, s.nameText, s.nameRect, true, false);
-        name->setObjectName(qs(s.nameLabel));
+        name->setObjectName(toQString(s.nameLabel));
     }
 
     const auto statusLine = [this](const char* name, int top) {
@@ -173,7 +172,7 @@ void TEmulForm::showPicture() {
     const Picture& p = m_engine.picture();
     for (int i = 0; i < kLabelCount; ++i) {
         QLabel* label = m_labels[i];
-        const QString text = QString::fromStdString(p.labels[i].text);
+        const QString text = toQString(p.labels[i].text);
         if (label->text() != text) label->setText(text);
         const QColor colour = p.labels[i].red ? QColor(255, 0, 0) : QColor(Qt::black);
         if (label->palette().color(QPalette::WindowText) != colour) {
@@ -183,13 +182,13 @@ void TEmulForm::showPicture() {
         }
     }
     const auto setLine = [](QLabel* label, const std::string& text) {
-        label->setText(QString::fromStdString(text));
+        label->setText(toQString(text));
         label->adjustSize();
     };
     setLine(ComName, p.ComName);
     setLine(ComNum, p.ComNum);
     setLine(ComCur, p.ComCur);
-    NextStep->setText(QString::fromStdString(p.nextStepCaption));
+    NextStep->setText(toQString(p.nextStepCaption));
     NextStep->setEnabled(p.nextStepEnabled);
     m_canvas->update();
 }

@@ -4,13 +4,12 @@
 #include <QPushButton>
 
 #include "fonts.h"
+#include "qt_text.h"
 #include "model/ui_texts.h"
 #include "window_flow.h"
 
 namespace innerview {
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // The window's outer size is 187 x 234; Qt sizes the client area, so take off a sizeable
 // frame's borders and title bar.
@@ -21,15 +20,15 @@ constexpr int kFrameHeight = 27;
 
 TForm1::TForm1(WindowFlow& flow) : QWidget(nullptr), m_flow(flow) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(qs(texts::kForm1Caption));
+    setWindowTitle(toQString(texts::kForm1Caption));
     setFont(windowFont());
     resize(187 - kFrameWidth, 234 - kFrameHeight);
     move(518, 368);
 
-    BitBtn1 = new QPushButton(qs(texts::kForm1Start), this);
+    BitBtn1 = new QPushButton(toQString(texts::kForm1Start), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(52, 64, 75, 25);
-    BitBtn2 = new QPushButton(qs(texts::kForm1Quit), this);
+    BitBtn2 = new QPushButton(toQString(texts::kForm1Quit), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(52, 108, 75, 25);
     setTabOrder(BitBtn1, BitBtn2);

@@ -2,9 +2,11 @@
 // 00 and for opcodes without a script, and the pictures of sample clock states of every family.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <vector>
 
+#include "instruction_groups.h"
 #include "model/script.h"
 #include "model/step_engine.h"
 
@@ -95,18 +97,29 @@ TEST(StepEngine, TactCountsThroughTheWholeInstruction) {
     EXPECT_EQ(d.step(4).ComCur, "Текущий цикл: M=2, такт: T=4");
 }
 
-TEST(StepEngine, EveryScriptEndsOnItsTotalAndOnlyThere) {
-    for (const Script& s : scripts()) {
-        SCOPED_TRACE(std::string(s.mnemonic));
-        Demo d(s.opcode);
-        for (int t = 1; t < s.total; ++t) ASSERT_TRUE(d.step().nextStepEnabled) << "T" << t;
-        const Picture& last = d.step();
-        EXPECT_FALSE(last.nextStepEnabled);
-        const std::string total = std::to_string(s.total);
-        EXPECT_EQ(last.ComNum.substr(last.ComNum.size() - total.size()), total);
-        EXPECT_NE(last.ComCur.find("T=" + total), std::string::npos) << last.ComCur;
-        EXPECT_EQ(d.engine().state().CurTact, s.total);
-        EXPECT_EQ(last.ComName, "Выполняемая команда: " + std::string(s.mnemonic));
+TEST(StepEngine, EveryStateOfEveryScriptHasItsStatusLines) {
+    for (const testing::Group& g : testing::groups()) {
+        for (int op : g.opcodes) {
+            const Script* s = findScript(static_cast<std::uint8_t>(op));
+            ASSERT_NE(s, nullptr);
+            SCOPED_TRACE(std::string(s->mnemonic));
+            char code[3];
+            std::snprintf(code, sizeof code, "%02X", op);
+            Demo d(op);
+            int cycles = 0;
+            for (int t = 1; t <= g.total; ++t) {
+                cycles += static_cast<int>(g.cycleStarts.count(t));
+                const Picture& p = d.step();
+                EXPECT_EQ(p.ComName, "Выполняемая команда: " + std::string(s->mnemonic));
+                EXPECT_EQ(p.ComNum,
+                          "№ " + std::string(code) + ". Всего тактов: " + std::to_string(g.total));
+                EXPECT_EQ(p.ComCur, "Текущий цикл: M=" + std::to_string(cycles) +
+                                        ", такт: T=" + std::to_string(t));
+                EXPECT_EQ(p.nextStepCaption, "Следующий шаг");
+                // Only the last state disables the button.
+                EXPECT_EQ(p.nextStepEnabled, t < g.total) << "T" << t;
+            }
+        }
     }
 }
 
