@@ -8,6 +8,7 @@
 //
 // Flag byte:  7   6   5   4   3   2   1   0
 //             S   Z   0   AC  0   P   1   CY
+// The stand model keeps its own flag rules on purpose: it composes the whole flag byte anew.
 
 #include "cpu_state.h"
 
