@@ -24,6 +24,15 @@ void drawPolyline(QPainter& p, QPolygon points, int width) {
     p.drawPolyline(points);
 }
 
+// An open head with its tip at (X, Y), drawn with the painter's pen.
+void DrawArrowHead(QPainter& p, int X, int Y, int Dir) {
+    const auto head = arrowHead({X, Y}, Dir);
+    if (!head) return;
+    QPolygon arms;
+    for (const Point& pt : *head) arms << QPoint(pt.x, pt.y);
+    drawPolyline(p, arms, p.pen().width());
+}
+
 void drawArrow(QPainter& p, Arrow arrow, const QColor& colour) {
     const int width = penWidth(arrow);
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -31,14 +40,10 @@ void drawArrow(QPainter& p, Arrow arrow, const QColor& colour) {
     QPolygon line;
     for (int i = 0; i < shape.pointCount; ++i) line << QPoint(shape.points[i].x, shape.points[i].y);
     drawPolyline(p, line, width);
-    if (const auto head = arrowHead(shape.tip, static_cast<int>(shape.dir))) {
-        QPolygon arms;
-        for (const Point& pt : *head) arms << QPoint(pt.x, pt.y);
-        drawPolyline(p, arms, width);
-    }
+    DrawArrowHead(p, shape.tip.x, shape.tip.y, static_cast<int>(shape.dir));
 }
 
-void drawAlu(QPainter& p) {
+void DrawAlu(QPainter& p) {
     p.setPen(QPen(kIdle, 1));
     p.setBrush(Qt::white);
     QPolygon figure;
@@ -60,7 +65,7 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
     // Every arrow black, the ALU over their ends, then the active arrows in red on top: the
     // picture that a step draws.
     for (int i = 0; i < kArrowCount; ++i) drawArrow(p, static_cast<Arrow>(i), kIdle);
-    drawAlu(p);
+    DrawAlu(p);
     for (int i = 0; i < kArrowCount; ++i)
         if (m_picture.redArrows[i]) drawArrow(p, static_cast<Arrow>(i), kActive);
 }

@@ -86,12 +86,18 @@ TEST_F(DiagramWindowTest, LabelsShowTheirStateColours) {
     EXPECT_EQ(labA->palette().color(QPalette::WindowText), kRed);
     EXPECT_EQ(labC->text().toStdString(), "C:1010 0101");
     EXPECT_EQ(labC->palette().color(QPalette::WindowText), kBlack);
-    // Some pixel of the red label's text is red on the screen.
-    const QImage image = flow.diagram().grab(labA->geometry()).toImage();
-    bool anyRed = false;
-    for (int y = 0; y < image.height() && !anyRed; ++y)
-        for (int x = 0; x < image.width() && !anyRed; ++x) anyRed = image.pixelColor(x, y) == kRed;
-    EXPECT_TRUE(anyRed);
+    // The red label's text is drawn in red on the screen, the black one's in black.
+    const auto hasRedInk = [this](QLabel* label) {
+        const QImage image = flow.diagram().grab(label->geometry()).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 90 && c.blue() < 90) return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(hasRedInk(labA));
+    EXPECT_FALSE(hasRedInk(labC));
 }
 
 TEST_F(DiagramWindowTest, ArrowsSurviveHidingAndRepainting) {

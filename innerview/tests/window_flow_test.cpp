@@ -152,6 +152,19 @@ TEST_F(WindowFlowTest, EmptyCellOpensADiagramThatDoesNothing) {
     EXPECT_EQ(text(flow.diagram(), "LabRgK"), "K:0000 0000");
 }
 
+TEST_F(WindowFlowTest, ComingBackFromAnotherProgramKeepsTheDemonstration) {
+    openDemonstration(flow, 0x41);
+    click(flow.diagram(), "NextStep");
+    click(flow.diagram(), "NextStep");
+    QEvent away(QEvent::WindowDeactivate);
+    QEvent back(QEvent::WindowActivate);
+    QApplication::sendEvent(&flow.diagram(), &away);
+    QApplication::sendEvent(&flow.diagram(), &back);
+    QApplication::sendEvent(&flow.chooser(), &back);
+    EXPECT_EQ(text(flow.diagram(), "ComCur"), "Текущий цикл: M=1, такт: T=2");
+    EXPECT_EQ(visible(), "diagram ");
+}
+
 TEST_F(WindowFlowTest, PauseChangesNothing) {
     openDemonstration(flow, 0x41);
     click(flow.diagram(), "NextStep");
