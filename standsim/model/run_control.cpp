@@ -19,23 +19,38 @@ namespace {
 
 using enum Lock;
 
-//                         control        free  step  cycle after stop
+// clang-format off
+//                                control         free run step cycle after stop
 constexpr std::array<ControlLock, 27> kLocks = {{
-    {"SBttnStop", On, On, On, Off},       {"Stop1", On, On, On, Off},
-    {"SBttnRun", Off, Off, Off, On},      {"SBttnStep", Off, Off, Off, On},
-    {"Run2", Off, Off, Off, On},          {"StepCom1", Off, Off, Off, On},
-    {"SBttnMCycle", Off, Keep, Keep, On}, {"MCycle", Off, Keep, Keep, On},
-    {"SBttnNew", Off, Off, Off, On},      {"SBttnOpen", Off, Off, Off, On},
-    {"SBttnSave", Off, Off, Off, On},     {"SBttnClose", Off, Off, Off, On},
-    {"SBttnExit", Off, Off, Off, On},     {"SBttnAsm", Off, Off, Off, On},
-    {"SBttnUnAsm", Off, Off, Off, On},    {"Asm1", Off, Off, Off, On},
-    {"UnAsm1", Off, Off, Off, On},        {"New1", Off, Off, Off, On},
-    {"Open1", Off, Off, Off, On},         {"Save1", Off, Off, Off, On},
-    {"SaveAsTxt1", Off, Off, Off, On},    {"SaveAsCod1", Off, Off, Off, On},
-    {"Close1", Off, Off, Off, On},        {"Exit1", Off, Off, Off, On},
-    {"Breakpoints1", Off, Off, Off, On},  {"Deleteall1", Off, Off, Off, On},
-    {"Options1", Off, Off, Off, On},
+    {"SBttnStop",    On,  On,   On,   Off},
+    {"Stop1",        On,  On,   On,   Off},
+    {"SBttnRun",     Off, Off,  Off,  On},
+    {"SBttnStep",    Off, Off,  Off,  On},
+    {"Run2",         Off, Off,  Off,  On},
+    {"StepCom1",     Off, Off,  Off,  On},
+    {"SBttnMCycle",  Off, Keep, Keep, On},
+    {"MCycle",       Off, Keep, Keep, On},
+    {"SBttnNew",     Off, Off,  Off,  On},
+    {"SBttnOpen",    Off, Off,  Off,  On},
+    {"SBttnSave",    Off, Off,  Off,  On},
+    {"SBttnClose",   Off, Off,  Off,  On},
+    {"SBttnExit",    Off, Off,  Off,  On},
+    {"SBttnAsm",     Off, Off,  Off,  On},
+    {"SBttnUnAsm",   Off, Off,  Off,  On},
+    {"Asm1",         Off, Off,  Off,  On},
+    {"UnAsm1",       Off, Off,  Off,  On},
+    {"New1",         Off, Off,  Off,  On},
+    {"Open1",        Off, Off,  Off,  On},
+    {"Save1",        Off, Off,  Off,  On},
+    {"SaveAsTxt1",   Off, Off,  Off,  On},
+    {"SaveAsCod1",   Off, Off,  Off,  On},
+    {"Close1",       Off, Off,  Off,  On},
+    {"Exit1",        Off, Off,  Off,  On},
+    {"Breakpoints1", Off, Off,  Off,  On},
+    {"Deleteall1",   Off, Off,  Off,  On},
+    {"Options1",     Off, Off,  Off,  On},
 }};
+// clang-format on
 
 // Position 1 is the top of the track bar. The pause at least doubles from one position to the
 // next, so that position 7 can be followed by eye (about two instructions a second).

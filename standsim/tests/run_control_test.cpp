@@ -95,9 +95,9 @@ protected:
 };
 
 TEST_F(RunControlTest, FreeRunLocksRunsToHltAndUnlocks) {
-    place(0x0800, {0x3E, 0x05,    // MVI A,05h
-                   0x3C,          // INR A
-                   0x76});        // HLT
+    place(0x0800, {0x3E, 0x05,                       // MVI A,05h
+                   0x3C,                             // INR A
+                   0x76});                           // HLT
     state.InPorts[state.StandPorts.KbdPort] = 0x31;  // a key pressed before Run is not seen
     runs.Run2Click();
 
@@ -108,8 +108,8 @@ TEST_F(RunControlTest, FreeRunLocksRunsToHltAndUnlocks) {
     EXPECT_EQ(view.paneHidden, 1);
     EXPECT_TRUE(view.editorReadOnly);
     EXPECT_TRUE(view.enabled("SBttnStop") && view.enabled("Stop1"));
-    for (const char* locked : {"SBttnRun", "Run2", "SBttnStep", "StepCom1", "SBttnMCycle",
-                               "MCycle", "SBttnExit", "Exit1", "Close1", "Options1", "New1"})
+    for (const char* locked : {"SBttnRun", "Run2", "SBttnStep", "StepCom1", "SBttnMCycle", "MCycle",
+                               "SBttnExit", "Exit1", "Close1", "Options1", "New1"})
         EXPECT_FALSE(view.enabled(locked)) << locked;
 
     deliverUntilStopped();
