@@ -1,0 +1,21 @@
+#pragma once
+// Dialog 300, the about box: the program's title, who makes it and two links that open the
+// project's README. Modal for the main dialog only.
+//
+//   AboutDialog about(mainDialog, links);
+//   about.exec();
+
+#include "desktop_services.h"
+
+#include <QDialog>
+
+namespace emulator {
+
+class AboutDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    AboutDialog(QWidget* owner, platform::LinkOpener& links);
+};
+
+}  // namespace emulator

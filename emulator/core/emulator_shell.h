@@ -1,0 +1,105 @@
+#pragma once
+// The main dialog's logic without its widgets: Step, Run, Stop and Reset over the one record,
+// the free run on a worker thread, the memory view's position, the dump commands and the exit.
+//
+//   EmulatorShell shell(emulator.cpuState(), emulator.commandProcs(), services, view);
+//   shell.open(window);       // reset, show registers and memory
+//   shell.run();              // the worker executes until HLT, Stop, Reset or an error
+//
+// Threads. Every member is called on the GUI thread. During a run the worker executes one
+// instruction after another and after each hands the register refresh to the GUI thread,
+// waiting for it; `running` is the only field both threads write. Whatever else the GUI thread
+// does to the record or the memory during a run (a reset, the memory view, saving a dump,
+// installing port handlers) goes through atInstructionBoundary: it runs during the worker's next
+// hand-off, when no instruction is under way. The same holds while a Step's instruction is under
+// way on the GUI thread itself (a box of an undefined opcode runs the event loop). A command that
+// cannot run now (Run or Step during a run) is refused, not queued. Nothing here waits for the
+// worker without delivering its hand-offs.
+
+#include "commands.h"
+#include "cpu_state.h"
+#include "emulator_view.h"
+#include "file_dialogs.h"
+#include "handoff.h"
+#include "hex_input.h"
+#include "memory_view.h"
+#include "message_service.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <future>
+#include <thread>
+
+namespace emulator {
+
+class EmulatorShell {
+public:
+    struct Services {
+        platform::MessageService& messages;
+        platform::FileDialogService& files;
+        platform::Handoff& handoff;
+    };
+
+    EmulatorShell(CpuState& state, const CommandTable& commands, Services services,
+                  EmulatorView& view);
+    EmulatorShell(const EmulatorShell&) = delete;
+    EmulatorShell& operator=(const EmulatorShell&) = delete;
+    ~EmulatorShell();  // ends a run still going, as shutdown() does
+
+    // The dialog opens: the reset, then registers and memory shown.
+    void open(void* mainWindow);
+
+    void step();   // 221: one instruction on this thread, then refresh
+    bool run();    // 222: false when refused or the worker cannot start
+    void stop();   // 224
+    void reset();  // 223: pc 0, f 02h, the run ended
+    void scroll(ScrollCode code, int position = 0);
+    void loadDump();  // 211
+    // 212, after dialog 700 accepted the range: asks for the file, then writes the range at the
+    // next instruction boundary; `done` is called once that is over, saved or not.
+    void saveDump(void* owner, SaveRange range, std::function<void()> done);
+    // 202 and the close box: ends the run; the view's endDialog follows once no worker is left.
+    void exit();
+
+    // Ends a run and returns once the worker has gone, delivering its hand-offs meanwhile.
+    void shutdown();
+
+    // Runs `action` now if no instruction is under way, else at the next instruction boundary.
+    void atInstructionBoundary(std::function<void()> action);
+
+    bool isRunning() const { return m_workerActive; }
+    int memoryRow() const { return m_memoryView.memoryRow(); }
+
+private:
+    bool executing() const { return m_workerActive || m_stepInFlight; }
+    void ResetCpu();
+    void ShowRegisters();
+    void ShowMemory();
+    void refresh();
+    void runPendingActions();
+    void RunThreadProc(std::uint64_t run);
+    void runEnded();
+    bool joinEndedWorker();
+
+    CpuState& m_state;
+    const CommandTable& m_commands;
+    Services m_services;
+    EmulatorView& m_view;
+    void* m_mainWindow = nullptr;
+    MemoryView m_memoryView;
+
+    // GUI thread only.
+    bool m_workerActive = false;  // from Run until the worker's final Stop
+    bool m_inRunEnded = false;    // inside that final Stop
+    bool m_stepInFlight = false;  // a Step's instruction is under way
+    bool m_exitRequested = false;
+    std::deque<std::function<void()>> m_pending;  // actions waiting for a boundary
+
+    std::thread m_worker;
+    std::future<void> m_workerGone;  // ready once the worker has made its last hand-off
+    std::function<void()> m_afterInstruction;
+    std::function<void()> m_runEnded;
+};
+
+}  // namespace emulator

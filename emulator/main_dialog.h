@@ -1,0 +1,82 @@
+#pragma once
+// Dialog 100, the emulator's whole working surface: the registers and flags, the seven-row
+// memory view with its scroll bar, the Step, Run, Stop and Reset buttons and menu 200. A thin
+// view over EmulatorShell: every command goes to the shell, which answers through the
+// EmulatorView calls below.
+//
+//   MainDialog dialog(emulator.cpuState(), emulator.commandProcs(), services);
+//   QObject::connect(&dialog, &MainDialog::ended, &app, &QCoreApplication::quit);
+//   dialog.show();
+//
+// Closing the dialog (Exit, the close box) hides it at once; `ended` follows when no run worker
+// is left. Esc and Enter do nothing here, as in the dialog this one stands for.
+
+#include "commands.h"
+#include "control_ids.h"
+#include "cpu_state.h"
+#include "dialog_services.h"
+#include "emulator_shell.h"
+#include "emulator_view.h"
+#include "qt_handoff.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+
+namespace emulator {
+
+class MainDialog : public QWidget, public EmulatorView {
+    Q_OBJECT
+
+public:
+    MainDialog(CpuState& state, const CommandTable& commands, DialogServices services);
+    ~MainDialog() override;
+
+    EmulatorShell& shell() { return m_shell; }
+
+    // Carries out command `id` of menu 200, as its item or button does.
+    void command(int id);
+
+    void showRegisters(const RegisterTexts& texts) override;
+    void showMemory(const MemoryRows& rows) override;
+    void setScrollPosition(int memoryRow) override;
+    void setRunningState(bool running) override;
+    void endDialog() override;
+
+signals:
+    void ended();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildUi();
+    void buildMenu();
+    QAction* addCommand(QMenu* menu, const char* text, int id);
+    QLabel* addLabel(const char* text, int x, int y, int w, int h, Qt::Alignment align = {});
+    QLabel* addValue(int id, int x, int y, int w, int h);
+    void addLine(int x, int y, int w, int h);
+    QPushButton* addButton(const char* text, int id, int x, int y);
+    void scrollBarAction(int action);
+    void openSaveDump();
+    void openAbout();
+
+    DialogServices m_services;
+    platform::QtHandoff m_handoff;
+    EmulatorShell m_shell;
+
+    QWidget* m_client = nullptr;  // the area below the menu, laid out in dialog units
+    QMenuBar* m_menu = nullptr;
+    std::array<QLabel*, ids::kMemoryAtSp - ids::kA + 1> m_values{};  // by id, from 600
+    QTableWidget* m_memoryView = nullptr;
+    QScrollBar* m_memoryScroll = nullptr;
+};
+
+}  // namespace emulator

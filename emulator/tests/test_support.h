@@ -1,0 +1,44 @@
+#pragma once
+// What the emulator's tests share: a scratch folder, a runtime folder of their own for the
+// instance lock, and the path of the real orbel.so built beside the programs.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace emulator::testing {
+
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        char pattern[] = "/tmp/emulator_test_XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+};
+
+// XDG_RUNTIME_DIR points into a fresh folder while the object lives.
+struct OwnRuntimeFolder {
+    TempFolder folder;
+    std::string saved;
+    bool had = false;
+    OwnRuntimeFolder() {
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR")) saved = old, had = true;
+        setenv("XDG_RUNTIME_DIR", folder.path.c_str(), 1);
+    }
+    ~OwnRuntimeFolder() {
+        if (had)
+            setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+    }
+};
+
+// The orbel.so of this build: $TRAINSET_BIN (set by the test run), else ../bin.
+inline std::string orbelPath() {
+    const char* bin = std::getenv("TRAINSET_BIN");
+    return std::string(bin ? bin : "../bin") + "/orbel.so";
+}
+
+}  // namespace emulator::testing
