@@ -163,7 +163,8 @@ Rect captionRect(const Block& b) {
     switch (b.style) {
         case CaptionStyle::None: return {};
         case CaptionStyle::Inset: return {r.left + 4, r.top + 4, r.width - 8, 13};
-        case CaptionStyle::FullWidth: return {r.left, r.top + 4, r.width, 13};
+        // Inside the frame, so that the white caption does not cut the box's sides.
+        case CaptionStyle::FullWidth: return {r.left + 1, r.top + 4, r.width - 2, 13};
         case CaptionStyle::TwoLines: return {r.left + 4, r.top + 4, r.width - 8, 29};
         case CaptionStyle::ControlTall: return {r.left + 4, r.top + 4, r.width - 8, 41};
         case CaptionStyle::ControlLow: return {r.left + 4, r.top + 16, r.width - 8, 17};

@@ -27,7 +27,7 @@ struct Rect {
 enum class CaptionStyle : unsigned char {
     None,         // no caption (the ALU frame)
     Inset,        // 4 pixels inside, one line of 13
-    FullWidth,    // the buses: the box's full width, 4 below its top
+    FullWidth,    // the buses: the box's full width inside its frame, 4 below its top
     TwoLines,     // buffer registers and decoder: 4 inside, 29 high, wrapped
     ControlTall,  // the first two control sub-blocks: 4 inside, 41 high, wrapped
     ControlLow,   // the other control sub-blocks: 16 below the top, 17 high

@@ -132,7 +132,7 @@ TEST(DiagramLayout, CaptionsFollowTheirBoxStyle) {
     const Block bus{"ShShMP", {20, 104, 729, 21}, "", CaptionStyle::FullWidth};
     const Block buffer{"ShBuf1", {28, 200, 93, 37}, "", CaptionStyle::TwoLines};
     const Block control{"", {256, 352, 85, 49}, "", CaptionStyle::ControlLow};
-    EXPECT_EQ(captionRect(bus), (Rect{20, 108, 729, 13}));
+    EXPECT_EQ(captionRect(bus), (Rect{21, 108, 727, 13}));
     EXPECT_EQ(captionRect(buffer), (Rect{32, 204, 85, 29}));
     EXPECT_EQ(captionRect(control), (Rect{260, 368, 77, 17}));
 }
