@@ -1,18 +1,18 @@
 #include "chooser_window.h"
 
-#include <QCloseEvent>
-#include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
-
 #include "com_grid_model.h"
 #include "fonts.h"
 #include "qt_text.h"
 #include "model/chooser_model.h"
 #include "model/ui_texts.h"
 #include "window_flow.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 
 namespace innerview {
 namespace {

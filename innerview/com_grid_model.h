@@ -2,12 +2,12 @@
 // chooser's activation; the model's row r, column c is the grid's cell (column c, row r).
 #pragma once
 
-#include <array>
+#include "model/chooser_model.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
-#include "model/chooser_model.h"
+#include <array>
 
 namespace innerview {
 

@@ -1,10 +1,10 @@
 #include "diagram_canvas.h"
 
-#include <QPainter>
-#include <QPolygon>
-
 #include "model/diagram_layout.h"
 #include "model/step_engine.h"
+
+#include <QPainter>
+#include <QPolygon>
 
 namespace innerview {
 namespace {

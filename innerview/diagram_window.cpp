@@ -1,12 +1,5 @@
 #include "diagram_window.h"
 
-#include <QCloseEvent>
-#include <QFrame>
-#include <QLabel>
-#include <QPainter>
-#include <QPushButton>
-#include <QTimer>
-
 #include "diagram_canvas.h"
 #include "fonts.h"
 #include "qt_text.h"
@@ -14,6 +7,13 @@
 #include "model/diagram_tables.h"
 #include "model/ui_texts.h"
 #include "window_flow.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
 
 namespace innerview {
 namespace {

@@ -3,11 +3,11 @@
 // A thin view over the step engine: each handler calls the engine, then shows its picture.
 #pragma once
 
-#include <array>
+#include "model/step_engine.h"
 
 #include <QWidget>
 
-#include "model/step_engine.h"
+#include <array>
 
 class QLabel;
 class QPushButton;

@@ -1,8 +1,8 @@
 // innerview: steps through the clock states of one chosen 8080 instruction on a block diagram
 // of the processor.
-#include <QApplication>
-
 #include "window_flow.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,12 +1,12 @@
 #include "main_window.h"
 
-#include <QCloseEvent>
-#include <QPushButton>
-
 #include "fonts.h"
 #include "qt_text.h"
 #include "model/ui_texts.h"
 #include "window_flow.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
 
 namespace innerview {
 namespace {

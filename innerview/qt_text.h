@@ -1,10 +1,10 @@
 // The model's texts are UTF-8; the windows show them as QString.
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <string_view>
-
-#include <QString>
 
 namespace innerview {
 

@@ -1,11 +1,11 @@
 #include "window_flow.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "chooser_window.h"
 #include "diagram_window.h"
 #include "main_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace innerview {
 namespace {

@@ -8,11 +8,11 @@
 //   flow.start();                          // the main window
 #pragma once
 
-#include <memory>
+#include "model/chooser_model.h"
 
 #include <QObject>
 
-#include "model/chooser_model.h"
+#include <memory>
 
 namespace innerview {
 

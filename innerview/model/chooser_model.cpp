@@ -1,9 +1,9 @@
 #include "chooser_model.h"
 
-#include <stdexcept>
-
 #include "script.h"
 #include "ui_texts.h"
+
+#include <stdexcept>
 
 namespace innerview {
 

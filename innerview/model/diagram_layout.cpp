@@ -1,8 +1,8 @@
 #include "diagram_layout.h"
 
-#include <stdexcept>
-
 #include "diagram_tables.h"
+
+#include <stdexcept>
 
 namespace innerview {
 namespace {

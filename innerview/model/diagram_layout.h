@@ -5,11 +5,11 @@
 //   auto head = arrowHead(s.tip, s.dir);              // the three points of the open head
 #pragma once
 
+#include "diagram_types.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
-
-#include "diagram_types.h"
 
 namespace innerview {
 

@@ -1,9 +1,9 @@
 // Plain types of the block-diagram layout, shared by the layout tables and the geometry.
 #pragma once
 
-#include <string_view>
-
 #include "diagram_ids.h"
+
+#include <string_view>
 
 namespace innerview {
 

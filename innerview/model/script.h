@@ -8,11 +8,11 @@
 // The scripts are named by opcode (Step78 is MOV A,B) and listed in script_table.cpp.
 #pragma once
 
+#include "diagram_ids.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-#include "diagram_ids.h"
 
 namespace innerview {
 

@@ -1,10 +1,10 @@
 #include "step_engine.h"
 
-#include <optional>
-
 #include "diagram_layout.h"
 #include "script.h"
 #include "ui_texts.h"
+
+#include <optional>
 
 namespace innerview {
 namespace {

@@ -8,12 +8,12 @@
 //   engine.NextStepClick();                   // T1: "Текущий цикл: M=1, такт: T=1"
 #pragma once
 
+#include "chooser_model.h"
+#include "diagram_ids.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "chooser_model.h"
-#include "diagram_ids.h"
 
 namespace innerview {
 

@@ -1,9 +1,9 @@
 // The chooser's texts: the grid of offered opcodes and the selection line.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "model/chooser_model.h"
+
+#include <stdexcept>
 
 namespace innerview {
 namespace {

@@ -2,10 +2,10 @@
 // the arrowhead and ALU figures, and the places of the value labels.
 #include <gtest/gtest.h>
 
+#include "model/diagram_layout.h"
+
 #include <stdexcept>
 #include <vector>
-
-#include "model/diagram_layout.h"
 
 namespace innerview {
 namespace {

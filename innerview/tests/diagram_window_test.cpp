@@ -2,10 +2,10 @@
 // active arrows red and the others black at their coordinates, and keeps them when repainted.
 #include <gtest/gtest.h>
 
+#include "gui_test_support.h"
+
 #include <QImage>
 #include <QLabel>
-
-#include "gui_test_support.h"
 
 namespace innerview {
 namespace {

@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "diagram_window.h"
+#include "chooser_window.h"
+#include "main_window.h"
+#include "window_flow.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-
-#include "diagram_window.h"
-#include "chooser_window.h"
-#include "main_window.h"
-#include "window_flow.h"
 
 namespace innerview::testing {
 

@@ -3,16 +3,16 @@
 // texts of the right form onto arrows and labels that exist.
 #include <gtest/gtest.h>
 
+#include "model/diagram_layout.h"
+#include "instruction_groups.h"
+#include "model/script.h"
+
 #include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "model/diagram_layout.h"
-#include "instruction_groups.h"
-#include "model/script.h"
 
 namespace innerview {
 namespace {

@@ -2,13 +2,13 @@
 // 00 and for opcodes without a script, and the pictures of sample clock states of every family.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <set>
-#include <vector>
-
 #include "instruction_groups.h"
 #include "model/script.h"
 #include "model/step_engine.h"
+
+#include <cstdio>
+#include <set>
+#include <vector>
 
 namespace innerview {
 namespace {

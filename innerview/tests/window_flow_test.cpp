@@ -3,12 +3,12 @@
 // ending the program; clicks, double clicks and keys on the grid.
 #include <gtest/gtest.h>
 
+#include "gui_test_support.h"
+#include "model/diagram_ids.h"
+
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
-
-#include "gui_test_support.h"
-#include "model/diagram_ids.h"
 
 namespace innerview {
 namespace {
