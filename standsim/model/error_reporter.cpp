@@ -57,11 +57,28 @@ std::optional<std::string> errorLine(unsigned type, int n) {
     return line;
 }
 
+namespace {
+
+void showError(ModelState& state, StandHost& host, const std::optional<std::string>& line) {
+    host.ShowErrorLine(line);
+    if (state.Running) host.StopRun();
+}
+
+}  // namespace
+
 bool ErrorMes(ModelState& state, StandHost& host, unsigned type, int n) {
     if (type == 0) return false;
-    host.ShowErrorLine(errorLine(type, n));
-    if (state.Running) host.StopRun();
+    showError(state, host, errorLine(type, n));
     return true;
+}
+
+std::string lineErrorLine(int n, std::string_view message) {
+    return std::string(kLinePrefix) + std::to_string(static_cast<long long>(n) + 1) + ": \"" +
+           std::string(message) + '"';
+}
+
+void ErrorMesText(ModelState& state, StandHost& host, int n, std::string_view message) {
+    showError(state, host, lineErrorLine(n, message));
 }
 
 std::optional<int> GotoLine(std::string_view text, int line) {

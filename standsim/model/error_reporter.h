@@ -46,10 +46,16 @@ std::string_view errorText(unsigned type);
 // The message follows in double quotes after ": " (type 6: two blanks, no colon).
 std::optional<std::string> errorLine(unsigned type, int n);
 
+// The error-pane line of an editor-line error that has a message of its own rather than one of
+// the numbered texts (the assembler's "does not fit"): the form of types 1 to 5, with line n + 1.
+std::string lineErrorLine(int n, std::string_view message);
+
 // Reports an error: shows the pane with the line (none for a type above 15) and, when a free run
 // is in progress, presses Stop. Returns false, doing nothing, for type 0, and true otherwise.
 // Step and machine-cycle runs are not stopped here; the interpreter's epilogue ends them.
 bool ErrorMes(ModelState& state, StandHost& host, unsigned type, int n);
+// Reports an editor-line error with its own message (lineErrorLine) as ErrorMes reports one.
+void ErrorMesText(ModelState& state, StandHost& host, int n, std::string_view message);
 
 // Where GotoLine puts the editor's caret for zero-based line `line` of `text` (lines end with
 // "\n"; an empty text has no line and a final line break starts none): the position of the
