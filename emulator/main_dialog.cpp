@@ -26,6 +26,8 @@ constexpr const platform::DialogFont& kFont = platform::kMsSansSerif8;
 
 QString idName(int id) { return QString::number(id); }
 
+constexpr int kFrameMs = 16;  // about the screen's refresh rate
+
 }  // namespace
 
 MainDialog::MainDialog(CpuState& state, const CommandTable& commands, DialogServices services)
@@ -33,6 +35,9 @@ MainDialog::MainDialog(CpuState& state, const CommandTable& commands, DialogServ
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services),
       m_shell(state, commands, {services.messages, services.files, m_handoff}, *this) {
+    m_registerFrame.setSingleShot(true);
+    m_registerFrame.setInterval(kFrameMs);
+    connect(&m_registerFrame, &QTimer::timeout, this, &MainDialog::applyRegisters);
     buildUi();
     m_shell.open(this);
 }
@@ -243,10 +248,19 @@ void MainDialog::scrollBarAction(int action) {
 }
 
 void MainDialog::showRegisters(const RegisterTexts& texts) {
-    for (const StaticText& value : texts) {
+    m_registers = texts;
+    if (!m_running)
+        applyRegisters();
+    else if (!m_registerFrame.isActive())
+        m_registerFrame.start();
+}
+
+void MainDialog::applyRegisters() {
+    m_registerFrame.stop();
+    for (const StaticText& value : m_registers) {
         QLabel* label = m_values[value.id - ids::kA];
         const QString text = QString::fromLatin1(value.text);
-        if (label->text() != text) label->setText(text);  // a repaint is queued, not done here
+        if (label->text() != text) label->setText(text);
     }
 }
 
@@ -264,6 +278,8 @@ void MainDialog::setScrollPosition(int memoryRow) {
 }
 
 void MainDialog::setRunningState(bool running) {
+    m_running = running;
+    if (!running) applyRegisters();  // the run's last values, at once
     for (const int id : {ids::kRun, ids::kStep, ids::kLoadDump})
         if (auto* action = findChild<QAction*>(idName(id))) action->setEnabled(!running);
     for (const int id : {ids::kRun, ids::kStep})

@@ -19,6 +19,7 @@
 #include "emulator_view.h"
 #include "qt_handoff.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -67,6 +68,7 @@ private:
     void scrollBarAction(int action);
     void openSaveDump();
     void openAbout();
+    void applyRegisters();
 
     DialogServices m_services;
     platform::QtHandoff m_handoff;
@@ -77,6 +79,12 @@ private:
     std::array<QLabel*, ids::kMemoryAtSp - ids::kA + 1> m_values{};  // by id, from 600
     QTableWidget* m_memoryView = nullptr;
     QScrollBar* m_memoryScroll = nullptr;
+
+    // During a run the worker refreshes the registers after every instruction; the statics take
+    // the latest values once a frame, since setting a label's text costs a repaint.
+    RegisterTexts m_registers;
+    QTimer m_registerFrame;
+    bool m_running = false;
 };
 
 }  // namespace emulator

@@ -1,0 +1,425 @@
+// Dialog 100 offscreen over the real orbel.so: its controls and menu, the commands from buttons
+// and menu items, a free run with the registers live, orbel's box during a run, the memory
+// view's scrolling, the dump commands with dialog 700, help, the about box and the exit.
+
+#include "emulator.h"
+#include "main_dialog.h"
+#include "qt_message_service.h"
+#include "test_support.h"
+#include "texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace emulator {
+namespace {
+
+int argc = 1;
+char arg0[] = "emulator_gui_tests";
+char* argv[] = {arg0, nullptr};
+
+QApplication& app() {
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
+}
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Processes window events until `done` holds; false after a few seconds.
+bool waitUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Calls `act` once a visible top-level widget named `name` of type T appears.
+template <typename T>
+void whenShown(const QString& name, std::function<void(T*)> act) {
+    QTimer::singleShot(5, [name, act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<T*>(w);
+                found && found->isVisible() && (name.isEmpty() || found->objectName() == name)) {
+                act(found);
+                return;
+            }
+        whenShown<T>(name, act);
+    });
+}
+
+struct Dialog : ::testing::Test {
+    platform::ScriptedMessages messages;
+    platform::ScriptedFileDialogs files;
+    platform::RecordedHelp help;
+    platform::RecordedLinks links;
+    Emulator emulator;
+    std::unique_ptr<MainDialog> dialog;
+    testing::TempFolder folder;
+
+    void SetUp() override {
+        app();
+        platform::installProgramMessageService(&messages);  // orbel's boxes
+        ASSERT_TRUE(emulator.initEmulator(testing::orbelPath(), messages));
+        dialog = std::make_unique<MainDialog>(emulator.cpuState(), emulator.commandProcs(),
+                                              DialogServices{messages, files, help, links});
+        dialog->show();
+    }
+    void TearDown() override {
+        dialog.reset();
+        platform::installProgramMessageService(nullptr);
+        emulator.freeEmulator(messages);
+    }
+
+    CpuState& state() { return emulator.cpuState(); }
+    void load(std::uint16_t address, std::initializer_list<std::uint8_t> bytes) {
+        for (std::uint8_t b : bytes) state().memory[address++] = b;
+    }
+    QString value(int id) { return dialog->findChild<QLabel*>(QString::number(id))->text(); }
+    QPushButton* button(int id) { return dialog->findChild<QPushButton*>(QString::number(id)); }
+    QAction* action(int id) { return dialog->findChild<QAction*>(QString::number(id)); }
+    void click(int id) { QTest::mouseClick(button(id), Qt::LeftButton); }
+    QTableWidget* memoryView() {
+        return dialog->findChild<QTableWidget*>(QString::number(ids::kMemoryView));
+    }
+    QScrollBar* memoryScroll() {
+        return dialog->findChild<QScrollBar*>(QString::number(ids::kMemoryScroll));
+    }
+    bool runControlsEnabled() {
+        return button(ids::kRun)->isEnabled() && button(ids::kStep)->isEnabled() &&
+               action(ids::kRun)->isEnabled() && action(ids::kStep)->isEnabled() &&
+               action(ids::kLoadDump)->isEnabled();
+    }
+    bool waitForStop() {
+        return waitUntil([&] { return !dialog->shell().isRunning(); });
+    }
+};
+
+TEST_F(Dialog, ControlsCarryTheirNumbersAndTexts) {
+    EXPECT_EQ(dialog->objectName(), "100");
+    EXPECT_EQ(dialog->windowTitle(), text(texts::kMainCaption));
+    const std::pair<int, const char*> buttons[] = {{ids::kRun, texts::kButtonRun},
+                                                   {ids::kStep, texts::kButtonStep},
+                                                   {ids::kStop, texts::kButtonStop},
+                                                   {ids::kReset, texts::kButtonReset}};
+    for (const auto& [id, caption] : buttons) {
+        ASSERT_NE(button(id), nullptr) << id;
+        EXPECT_EQ(button(id)->text(), text(caption));
+    }
+    const std::pair<int, const char*> values[] = {
+        {ids::kA, "00"},          {ids::kB, "00"},         {ids::kL, "00"},
+        {ids::kPc, "0000"},       {ids::kSp, "0000"},      {ids::kFlags, "00000010"},
+        {ids::kMemoryAtPc, "00"}, {ids::kMemoryAtSp, "00"}};
+    for (const auto& [id, shown] : values) EXPECT_EQ(value(id), shown) << id;
+    ASSERT_NE(dialog->findChild<QGroupBox*>(), nullptr);
+    EXPECT_EQ(dialog->findChild<QGroupBox*>()->title(), text(texts::kGroupRegisters));
+
+    QTableWidget* view = memoryView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->rowCount(), 7);
+    ASSERT_EQ(view->columnCount(), 17);
+    EXPECT_EQ(view->horizontalHeaderItem(0)->text(), "Off");
+    EXPECT_EQ(view->horizontalHeaderItem(16)->text(), "0F");
+    EXPECT_EQ(view->columnWidth(0), 50);
+    EXPECT_EQ(view->columnWidth(1), 30);
+    EXPECT_FALSE(view->horizontalHeader()->sectionsClickable());
+    EXPECT_EQ(view->item(6, 0)->text(), "0060");
+    EXPECT_EQ(memoryScroll()->minimum(), 0);
+    EXPECT_EQ(memoryScroll()->maximum(), 4083);
+    EXPECT_EQ(memoryScroll()->pageStep(), 7);
+}
+
+TEST_F(Dialog, TheMenuHasTheItemsInOrder) {
+    auto* bar = dialog->findChild<QMenuBar*>("200");
+    ASSERT_NE(bar, nullptr);
+    struct Item {
+        const char* menu;
+        std::vector<std::pair<const char*, int>> items;  // id 0: a separator
+    };
+    const Item menus[] = {
+        {texts::kMenuProgram, {{texts::kItemExit, ids::kExit}}},
+        {texts::kMenuDump,
+         {{texts::kItemLoad, ids::kLoadDump}, {texts::kItemSave, ids::kSaveDump}}},
+        {texts::kMenuPorts,
+         {{texts::kItemConnect, ids::kConnectPort},
+          {texts::kItemDisconnect, ids::kDisconnectPort}}},
+        {texts::kMenuCpu,
+         {{texts::kItemStep, ids::kStep},
+          {texts::kItemRun, ids::kRun},
+          {texts::kItemStop, ids::kStop},
+          {texts::kItemReset, ids::kReset}}},
+        {texts::kMenuHelp,
+         {{texts::kItemHelp, ids::kHelp}, {"", 0}, {texts::kItemAbout, ids::kAbout}}},
+    };
+    const QList<QAction*> titles = bar->actions();
+    ASSERT_EQ(titles.size(), 5);
+    for (int m = 0; m < 5; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(titles[m]->text(), text(menus[m].menu));
+        const QList<QAction*> items = titles[m]->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<int>(menus[m].items.size()));
+        for (int i = 0; i < items.size(); ++i) {
+            const auto& [caption, id] = menus[m].items[i];
+            if (id == 0) {
+                EXPECT_TRUE(items[i]->isSeparator());
+                continue;
+            }
+            EXPECT_EQ(items[i]->text(), text(caption));
+            EXPECT_EQ(items[i]->objectName(), QString::number(id));
+        }
+    }
+}
+
+TEST_F(Dialog, StepButtonExecutesThroughOrbelAndShowsTheRegisters) {
+    load(0, {0x31, 0x00, 0x01,  // LXI SP,0100h
+             0xF1,              // POP PSW: A and flags from FFh FFh
+             0x3C,              // INR A
+             0x76});            // HLT
+    load(0x0100, {0xFF, 0xFF});
+    click(ids::kStep);
+    EXPECT_EQ(value(ids::kSp), "0100");
+    EXPECT_EQ(value(ids::kMemoryAtSp), "FF");
+    click(ids::kStep);
+    EXPECT_EQ(value(ids::kA), "FF");
+    EXPECT_EQ(value(ids::kFlags), "11010111");
+    EXPECT_EQ(value(ids::kPc), "0004");
+    EXPECT_EQ(value(ids::kMemoryAtPc), "3C");
+    action(ids::kStep)->trigger();  // the menu item does the same
+    EXPECT_EQ(value(ids::kA), "00");
+    EXPECT_EQ(value(ids::kFlags), "01010111");  // INR of FFh: Z, AC, P; CY kept
+    click(ids::kReset);
+    EXPECT_EQ(value(ids::kPc), "0000");
+    EXPECT_EQ(value(ids::kFlags), "00000010");
+    EXPECT_EQ(value(ids::kSp), "0102");  // a reset keeps the stack pointer
+    EXPECT_EQ(memoryView()->item(0, 1)->text(), "31");
+}
+
+TEST_F(Dialog, RunGraysItsControlsUntilHltAndShowsTheEnd) {
+    load(0, {0x06, 0x40,        // MVI B,40h
+             0x3C,              // loop: INR A
+             0x05,              //       DCR B
+             0xC2, 0x02, 0x00,  //       JNZ loop
+             0x76});            // HLT
+    QSignalSpy ended(dialog.get(), &MainDialog::ended);
+    click(ids::kRun);
+    EXPECT_TRUE(dialog->shell().isRunning());
+    EXPECT_FALSE(button(ids::kRun)->isEnabled());
+    EXPECT_FALSE(button(ids::kStep)->isEnabled());
+    EXPECT_FALSE(action(ids::kRun)->isEnabled());
+    EXPECT_FALSE(action(ids::kStep)->isEnabled());
+    EXPECT_FALSE(action(ids::kLoadDump)->isEnabled());
+    for (int id : {ids::kStop, ids::kReset, ids::kSaveDump, ids::kConnectPort, ids::kDisconnectPort,
+                   ids::kHelp, ids::kAbout, ids::kExit})
+        EXPECT_TRUE(action(id)->isEnabled()) << id;
+    EXPECT_TRUE(button(ids::kStop)->isEnabled());
+    EXPECT_TRUE(button(ids::kReset)->isEnabled());
+    ASSERT_TRUE(waitForStop());
+    EXPECT_TRUE(runControlsEnabled());
+    EXPECT_EQ(value(ids::kA), "40");
+    EXPECT_EQ(value(ids::kB), "00");
+    EXPECT_EQ(value(ids::kPc), "0008");
+    EXPECT_EQ(ended.count(), 0);
+}
+
+TEST_F(Dialog, StopAndResetEndAnEndlessRun) {
+    load(0, {0x3C, 0xC3, 0x00, 0x00});  // loop: INR A; JMP loop
+    state().sp = 0x1234;
+    for (const int command : {ids::kStop, ids::kReset}) {
+        SCOPED_TRACE(command);
+        action(ids::kRun)->trigger();
+        ASSERT_TRUE(dialog->shell().isRunning());
+        // The registers are live: A counts while the run goes on.
+        const QString first = value(ids::kA);
+        ASSERT_TRUE(waitUntil([&] { return value(ids::kA) != first; }));
+        click(command);
+        ASSERT_TRUE(waitForStop());
+        EXPECT_TRUE(runControlsEnabled());
+        EXPECT_EQ(value(ids::kSp), "1234");
+        EXPECT_EQ(value(ids::kA), QString::asprintf("%02X", state().a));
+    }
+    EXPECT_EQ(value(ids::kPc), "0000");
+    EXPECT_EQ(value(ids::kFlags), "00000010");
+}
+
+// orbel's box of an undefined opcode is shown without owner: the dialog stays usable, and Stop
+// given while the box is open ends the run once it is closed.
+TEST_F(Dialog, StopAndResetStayUsableWhileOrbelsBoxIsOpen) {
+    platform::QtMessageService realBoxes;
+    platform::installProgramMessageService(&realBoxes);
+    load(0x0010, {0x08});  // an undefined opcode
+    state().pc = 0x0010;
+    click(ids::kStop);  // shows pc 0010
+    QString boxText;
+    bool modal = true, resetEnabled = false, runningAfterReset = true, stillRunning = false;
+    QString pcWhileOpen;
+    // The box runs its own event loop: what the user does meanwhile happens inside it.
+    whenShown<QMessageBox>("", [&](QMessageBox* box) {
+        boxText = box->text();
+        modal = QApplication::activeModalWidget() != nullptr;
+        resetEnabled = button(ids::kReset)->isEnabled();
+        click(ids::kReset);
+        runningAfterReset = state().running != 0;
+        pcWhileOpen = value(ids::kPc);  // the instruction is still under way
+        stillRunning = dialog->shell().isRunning();
+        box->button(QMessageBox::Ok)->click();
+    });
+    click(ids::kRun);
+    ASSERT_TRUE(waitForStop());
+    EXPECT_EQ(boxText, text("Неверный код команды"));
+    EXPECT_FALSE(modal);
+    EXPECT_TRUE(resetEnabled);
+    EXPECT_FALSE(runningAfterReset);
+    EXPECT_EQ(pcWhileOpen, "0010");
+    EXPECT_TRUE(stillRunning);
+    EXPECT_EQ(value(ids::kPc), "0000");
+    EXPECT_TRUE(runControlsEnabled());
+    // The run ended with that box: no second one came.
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* b = qobject_cast<QMessageBox*>(w)) {
+            EXPECT_FALSE(b->isVisible());
+        }
+    }
+}
+
+TEST_F(Dialog, TheScrollBarMovesTheRowsAndStopsAtTheLastRow) {
+    state().memory[0xFFFF] = 0xEE;
+    QScrollBar* bar = memoryScroll();
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(memoryView()->item(0, 0)->text(), "0070");
+    bar->setSliderPosition(4083);  // the thumb dragged to the end
+    EXPECT_EQ(dialog->shell().memoryRow(), 4083);
+    for (int i = 0; i < 10; ++i) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(dialog->shell().memoryRow(), 4089);
+    EXPECT_EQ(bar->value(), 4083);
+    EXPECT_EQ(memoryView()->item(0, 0)->text(), "FF90");
+    EXPECT_EQ(memoryView()->item(6, 0)->text(), "FFF0");
+    EXPECT_EQ(memoryView()->item(6, 16)->text(), "EE");
+    bar->setSliderPosition(3);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(dialog->shell().memoryRow(), 0);
+    EXPECT_EQ(memoryView()->item(0, 0)->text(), "0000");
+}
+
+TEST_F(Dialog, LoadFromTheMenuFillsMemoryAndTheView) {
+    const std::string path = folder.file("prog.bin");
+    std::ofstream(path, std::ios::binary) << std::string("\x3E\x5A\x76", 3);
+    files.answerNext(path);
+    action(ids::kLoadDump)->trigger();
+    EXPECT_EQ(memoryView()->item(0, 1)->text(), "3E");
+    EXPECT_EQ(memoryView()->item(0, 2)->text(), "5A");
+    EXPECT_EQ(value(ids::kMemoryAtPc), "3E");
+    files.answerNext(folder.file("missing.bin"));
+    action(ids::kLoadDump)->trigger();
+    const auto shown = messages.shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, texts::kOpenFailed);
+    EXPECT_EQ(shown[0].owner, dialog.get());
+}
+
+TEST_F(Dialog, SaveAsksForTheRangeInDialog700AndWritesIt) {
+    for (int i = 0; i < 0x20; ++i) state().memory[i] = static_cast<std::uint8_t>(0x80 + i);
+    const std::string path = folder.file("saved.bin");
+    files.answerNext(path);
+    QString caption, hint;
+    whenShown<QDialog>("700", [&](QDialog* save) {
+        caption = save->windowTitle();
+        EXPECT_TRUE(save->isModal());
+        auto* start = save->findChild<QLineEdit*>("900");
+        auto* length = save->findChild<QLineEdit*>("901");
+        EXPECT_EQ(start->text(), "0");
+        EXPECT_EQ(length->text(), "FFFF");
+        EXPECT_EQ(start->focusPolicy(), Qt::ClickFocus);
+        start->clear();  // refused first: the dialog stays open after the box
+        QTest::mouseClick(save->findChild<QPushButton*>("1001"), Qt::LeftButton);
+        EXPECT_TRUE(save->isVisible());
+        start->setText("8h");
+        length->setText("10");
+        QTest::mouseClick(save->findChild<QPushButton*>("1001"), Qt::LeftButton);
+    });
+    action(ids::kSaveDump)->trigger();
+    EXPECT_EQ(caption, text(texts::kSaveCaption));
+    const auto shown = messages.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, texts::kNoStart);
+    EXPECT_EQ(shown[0].caption, texts::kCaptionError);
+    EXPECT_EQ(shown[0].icon, platform::MessageIcon::None);
+    EXPECT_NE(shown[0].owner, dialog.get());  // owned by dialog 700
+    std::ifstream in(path, std::ios::binary);
+    const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(saved.size(), 0x10u);
+    EXPECT_EQ(static_cast<std::uint8_t>(saved[0]), 0x88);
+    EXPECT_EQ(static_cast<std::uint8_t>(saved[15]), 0x97);
+}
+
+TEST_F(Dialog, CancelInDialog700SavesNothing) {
+    whenShown<QDialog>("700", [](QDialog* save) {
+        QTest::mouseClick(save->findChild<QPushButton*>("1002"), Qt::LeftButton);
+    });
+    action(ids::kSaveDump)->trigger();
+    EXPECT_TRUE(files.requests().empty());
+}
+
+TEST_F(Dialog, HelpAsksForOrbelsHelpFile) {
+    action(ids::kHelp)->trigger();
+    EXPECT_EQ(help.requested(), std::vector<std::string>{texts::kHelpFile});
+}
+
+TEST_F(Dialog, TheAboutBoxLinksOpenTheProjectsReadme) {
+    QString caption;
+    QColor linkColour;
+    whenShown<QDialog>("300", [&](QDialog* about) {
+        caption = about->windowTitle();
+        auto* link = about->findChild<QLabel*>("1004");
+        ASSERT_NE(link, nullptr);
+        linkColour = link->palette().color(QPalette::WindowText);
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QLabel*>("1003"), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton*>("1001"), Qt::LeftButton);
+    });
+    action(ids::kAbout)->trigger();
+    EXPECT_EQ(caption, text(texts::kAboutCaption));
+    EXPECT_EQ(linkColour, QColor(0, 0, 255));
+    const auto opened = links.opened();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[0].ends_with("/README.md")) << opened[0];
+    EXPECT_TRUE(std::filesystem::exists(opened[0]));
+}
+
+TEST_F(Dialog, ExitAndTheCloseBoxEndTheDialogOnceTheRunIsOver) {
+    QSignalSpy ended(dialog.get(), &MainDialog::ended);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);  // Esc does not end this dialog
+    EXPECT_TRUE(dialog->isVisible());
+    load(0, {0xC3, 0x00, 0x00});  // JMP 0000
+    click(ids::kRun);
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return ended.count() == 1; }));
+    EXPECT_FALSE(dialog->shell().isRunning());
+    EXPECT_EQ(state().running, 0u);
+}
+
+}  // namespace
+}  // namespace emulator
