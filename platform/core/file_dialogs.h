@@ -28,6 +28,9 @@ struct FileDialogRequest {
     void* owner = nullptr;            // the window the dialog blocks
     bool confirmReplace = false;      // save: ask before replacing an existing file
     bool confirmCreate = false;       // save: ask before creating a new one
+    // Save: the extension given to a name typed without one ("asm"). While a filter of a single
+    // "*.ext" pattern is selected, that filter's ext is given instead. Empty: names stay as typed.
+    std::string defaultSuffix;
 };
 
 class FileDialogService {

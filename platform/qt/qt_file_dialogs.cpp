@@ -27,7 +27,9 @@ public:
         }
         setNameFilters(filters);
         connect(this, &QFileDialog::filterSelected, this, &FileDialog::applyPattern);
+        connect(this, &QFileDialog::filterSelected, this, &FileDialog::applySuffix);
         applyPattern(filters.value(0));
+        applySuffix(filters.value(0));
     }
 
     void accept() override {
@@ -53,6 +55,18 @@ private:
         auto* model = findChild<QFileSystemModel*>();
         if (index < 0 || index >= m_patterns.size() || !model) return;
         model->setNameFilters(m_patterns[index].split(u' ', Qt::SkipEmptyParts));
+    }
+
+    // The suffix a name typed without extension gets: the selected filter's own extension when
+    // it lists one kind of file, else the request's default.
+    void applySuffix(const QString& filterText) {
+        if (m_request.defaultSuffix.empty()) return;
+        const int index = nameFilters().indexOf(filterText);
+        const QString pattern = index >= 0 && index < m_patterns.size() ? m_patterns[index] : "";
+        const bool oneKind = pattern.startsWith("*.") && !pattern.contains(' ') &&
+                             pattern.indexOf('*', 1) < 0 && pattern.indexOf('?') < 0;
+        setDefaultSuffix(oneKind ? pattern.mid(2)
+                                 : QString::fromStdString(m_request.defaultSuffix));
     }
 
     bool ask(const QString& text) {
