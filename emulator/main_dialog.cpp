@@ -117,10 +117,15 @@ void MainDialog::buildUi() {
     m_memoryView->setWordWrap(false);
     m_memoryView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_memoryView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_memoryView->verticalHeader()->hide();
-    m_memoryView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_memoryView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+    // Rows as tight as a list view's, so that the header and all seven rows fit its height.
+    const int rowHeight = QFontMetrics(font()).height() + 1;
+    QHeaderView* rows = m_memoryView->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(rowHeight);
+    rows->setDefaultSectionSize(rowHeight);
     QHeaderView* header = m_memoryView->horizontalHeader();
+    header->setFixedHeight(rowHeight + 4);
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
     header->setSectionResizeMode(QHeaderView::Fixed);

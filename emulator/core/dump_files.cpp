@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace emulator {
 namespace {
@@ -33,6 +35,17 @@ void reportTooLarge(platform::MessageService& messages, void* owner) {
 std::vector<platform::FileFilter> dumpFilters() {
     return {{texts::kDumpFilterText, texts::kDumpFilterPattern},
             {texts::kAllFilesText, texts::kAllFilesPattern}};
+}
+
+platform::FileDialogRequest dumpFileRequest(const char* caption, void* owner) {
+    platform::FileDialogRequest request;
+    request.caption = caption;
+    request.filters = dumpFilters();
+    std::error_code error;
+    const auto folder = std::filesystem::current_path(error);
+    if (!error) request.folder = folder.string();
+    request.owner = owner;
+    return request;
 }
 
 bool readDumpFile(const std::string& path, std::uint8_t* memory, platform::MessageService& messages,

@@ -6,19 +6,9 @@
 #include "texts.h"
 
 #include <chrono>
-#include <filesystem>
 #include <system_error>
 
 namespace emulator {
-namespace {
-
-std::string currentFolder() {
-    std::error_code error;
-    const auto folder = std::filesystem::current_path(error);
-    return error ? std::string() : folder.string();
-}
-
-}  // namespace
 
 EmulatorShell::EmulatorShell(CpuState& state, const CommandTable& commands, Services services,
                              EmulatorView& view)
@@ -166,8 +156,8 @@ void EmulatorShell::scroll(ScrollCode code, int position) {
 
 void EmulatorShell::loadDump() {
     if (executing() || m_exitRequested) return;
-    const auto path = m_services.files.chooseOpenFile(
-        {texts::kOpenCaption, dumpFilters(), currentFolder(), m_mainWindow});
+    const auto path =
+        m_services.files.chooseOpenFile(dumpFileRequest(texts::kOpenCaption, m_mainWindow));
     // The chooser ran the event loop: a command given meanwhile may have started something.
     if (path && !executing())
         readDumpFile(*path, m_state.memory, m_services.messages, m_mainWindow);
@@ -175,8 +165,10 @@ void EmulatorShell::loadDump() {
 }
 
 void EmulatorShell::saveDump(void* owner, SaveRange range, std::function<void()> done) {
-    const auto path = m_services.files.chooseSaveFile(
-        {texts::kSaveFileCaption, dumpFilters(), currentFolder(), owner, true, true});
+    auto request = dumpFileRequest(texts::kSaveFileCaption, owner);
+    request.confirmReplace = true;
+    request.confirmCreate = true;
+    const auto path = m_services.files.chooseSaveFile(request);
     if (!path) {
         done();
         return;

@@ -24,6 +24,9 @@ QFont dialogFont(const DialogFont& font) {
     QFont result(QStringLiteral("Sans Serif"));
     result.setStyleHint(QFont::SansSerif);
     result.setPixelSize(font.pixelSize);
+    // The usual sans serif is wider than the templates' font; its semi-condensed face has about
+    // the same average width and height, so the templates' texts fit their controls again.
+    result.setStretch(QFont::SemiCondensed);
     return result;
 }
 

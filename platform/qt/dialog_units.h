@@ -2,7 +2,8 @@
 // Dialog units of a dialog template, in pixels. A template gives positions and sizes in units of
 // its font: a horizontal unit is a quarter of the font's average character width, a vertical
 // unit an eighth of its height. The fonts are those our templates name, measured on the system
-// they came from; the family on our machines is the desktop's sans serif at the same pixel size.
+// they came from; on our machines the desktop's sans serif stands in for them, semi-condensed and
+// at the same pixel size, which gives about the same metrics.
 //
 //   widget->setGeometry(platform::dialogRect(platform::kMsSansSerif8, 196, 104, 32, 14));
 //   dialog->setFont(platform::dialogFont(platform::kMsSansSerif8));
