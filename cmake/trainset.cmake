@@ -26,7 +26,8 @@ function(trainset_test name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRAINSET_BIN=${CMAKE_BINARY_DIR}/bin")
+    PROPERTIES TIMEOUT 120   # a hung test fails instead of holding up the run
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRAINSET_BIN=${CMAKE_BINARY_DIR}/bin")
 endfunction()
 
 # Benchmarks are their own targets, built with the rest but never part of the test run.
