@@ -106,6 +106,27 @@ void deleteAllBreakpoints(ProgramGrid& grid) {
         if (!grid.Cells(kColBreakpoint, row).empty()) grid.setCells(kColBreakpoint, row, "");
 }
 
+int pcMarkerRow(const ProgramGrid& grid) {
+    int found = 0;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        if (!grid.Cells(kColPC, row).empty()) found = row;
+    return found;
+}
+
+void addressClick(ModelState& state, StandHost& host, int row) {
+    if (row < 1 || row > static_cast<int>(state.RegSP) - kRamFirst) return;
+    const std::uint16_t address = rowAddress(row);
+    if (state.PCClickArmed && address == state.PCClickAdr) {
+        state.PCClickArmed = false;
+        state.RegPC = address;
+        host.ReWriteForm();
+        host.SetPC(true);
+        return;
+    }
+    state.PCClickAdr = address;
+    state.PCClickArmed = true;
+}
+
 bool commitGridByte(ModelState& state, StandHost& host, ProgramGrid& grid, int row,
                     const std::string& typed) {
     const int offset = row - 1;

@@ -56,6 +56,14 @@ void toggleBreakpoint(ProgramGrid& grid, int row);
 // Empties every non-empty breakpoint cell.
 void deleteAllBreakpoints(ProgramGrid& grid);
 
+// The row whose "PC>" cell is not empty (the last when several are), or 0 when none is.
+int pcMarkerRow(const ProgramGrid& grid);
+
+// A left click on the address cell of `row`. Two clicks in a row on the same address below SP
+// set the program counter there (then the registers window and the marker with scrolling
+// follow); a click on another address only arms it; rows at or above SP do nothing.
+void addressClick(ModelState& state, StandHost& host, int row);
+
 // The typed byte of column 3 on `row`: when its first two characters are a valid byte, RAM takes
 // it, the views show it and the PC marker is re-placed (SetPC without scrolling). Either way the
 // cell shows the byte in RAM again. Returns whether the byte was stored.

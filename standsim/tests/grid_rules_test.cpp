@@ -254,5 +254,22 @@ TEST_F(GridRulesTest, ClearRamZeroesEveryByteAndNamesTheProgramArea) {
     EXPECT_EQ(mnemonic(0x0900), "Стек");
 }
 
+TEST_F(GridRulesTest, TwoClicksOnOneAddressSetThePc) {
+    state.RegSP = 0x0900;
+    struct Click {
+        std::uint16_t address;
+        std::uint16_t pcAfter;
+    };
+    for (const Click& c : {Click{0x0805, 0x0800}, Click{0x0805, 0x0805},  // set
+                           Click{0x0805, 0x0805}, Click{0x0806, 0x0805},  // re-armed only
+                           Click{0x0807, 0x0805}, Click{0x0807, 0x0807}, Click{0x0900, 0x0807},
+                           Click{0x0900, 0x0807}}) {  // at SP: nothing
+        addressClick(state, host, gridRow(c.address));
+        EXPECT_EQ(state.RegPC, c.pcAfter) << std::hex << c.address;
+    }
+    EXPECT_EQ(host.linesStartingWith("SetPC"), (Lines{"SetPC scroll", "SetPC scroll"}));
+    EXPECT_EQ(pcMarkerRow(grid), gridRow(0x0807));
+}
+
 }  // namespace
 }  // namespace standsim::testing

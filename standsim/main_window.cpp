@@ -1,0 +1,371 @@
+// TLForm1's behaviour: what the model shows here, the run commands, the grid's and the error
+// pane's commands, the view switches, the empty program and the close check.
+
+#include "main_window.h"
+
+#include "command_templates.h"
+#include "disassembler.h"
+#include "error_pane.h"
+#include "error_reporter.h"
+#include "error_target.h"
+#include "message_dialog.h"
+#include "model_state.h"
+#include "program_editor.h"
+#include "program_grid_view.h"
+#include "text_helpers.h"
+
+#include "desktop_services.h"
+#include "message_service.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace standsim {
+
+namespace {
+
+constexpr const char* kLinePrefix = "  Строка: ";
+constexpr const char* kAskExit = "Вы действительно хотите выйти из программы?";
+constexpr const char* kHelpFile = "Trainset.hlp";
+
+}  // namespace
+
+TLForm1::TLForm1(ModelState& state, const WindowServices& services, QWidget* parent)
+    : QMainWindow(parent),
+      m_state(state),
+      m_messages(services.messages),
+      m_help(services.help),
+      m_table(LoadComTable(MCommand())),
+      m_decoder(instructionDecoder(m_table, state.Ram)),
+      m_interp(state, *this, services.messages),
+      m_runs(state, *this, *this, m_interp, services.handoff) {
+    buildUi();
+    connectCommands();
+    FormCreate();
+}
+
+TLForm1::~TLForm1() {
+    m_runs.waitForThreads();
+    m_grid.setListener(nullptr);
+}
+
+void TLForm1::FormCreate() {
+    // The settings are read later, once every window exists; these are the start-up values.
+    m_state.StepMode = m_state.CycleMode = m_state.Running = false;
+    m_state.SwitchState.fill(false);
+    m_state.FileName.clear();
+    m_state.ProgSaved = false;
+    m_state.RegA = 0x00;
+    m_state.RegF = kFlagFixed;
+    m_state.RegB = m_state.RegC = m_state.RegD = m_state.RegE = m_state.RegH = m_state.RegL = 0;
+    m_state.InitAdd = kRamFirst;
+    m_state.RegPC = m_state.InitAdd;
+    m_state.RegSP = kEmptyStack;
+    m_state.PCClickAdr = m_state.RegPC;
+    m_state.PCClickArmed = false;
+    m_state.NewStand = true;
+    m_state.StandPorts = kNewStandPorts;
+    for (int n = 2; n <= 7; ++n) m_state.AdrRST[n] = kRstReturn;
+    // LoadComTable ran with the members; the template list is built from the same table.
+    QStringList templates;
+    for (const std::string& item : commandTemplates(m_table))
+        templates << QString::fromStdString(item);
+    m_editorColumn->setTemplates(templates);
+}
+
+QAction* TLForm1::action(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QToolButton* TLForm1::button(const char* name) const {
+    return findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+bool TLForm1::decodingOn() const { return action("Decoder1")->isChecked(); }
+
+void TLForm1::markChanged() { m_state.ProgSaved = false; }
+
+platform::MessageAnswer TLForm1::ask(platform::Message message) {
+    message.owner = this;  // the window's own questions block the window until answered
+    return m_messages.show(message);
+}
+
+// --- StandHost -----------------------------------------------------------------------------------
+
+void TLForm1::ReWriteForm() {
+    // The registers window re-reads the model here once it exists.
+}
+
+void TLForm1::SetPC(bool scroll) {
+    // The mnemonic column is rewritten only between runs: it decodes up to the whole program.
+    const bool annotate = !action("Stop1")->isEnabled() && decodingOn();
+    const int row = placePCMarker(m_state, m_grid, annotate, m_decoder);
+    if (scroll && row > 0) m_gridView->setCurrentRow(row);
+}
+
+void TLForm1::SetSP() {
+    // The stack window moves its "SP >" marker here once it exists; the grid's labels follow SP.
+    const int oldBoundary = m_stackBoundary > 0 ? m_stackBoundary : m_grid.RowCount();
+    m_stackBoundary = gridRow(m_state.RegSP);
+    labelStack(m_grid, oldBoundary, m_stackBoundary);
+}
+
+void TLForm1::ShowMemCell(int offset) {
+    // Also the RAM and stack windows' cells, once they exist.
+    m_grid.setCells(kColCode, offset + 1, ByteToHex(m_state.Ram.read(offset)));
+}
+
+void TLForm1::ShowBusCycle(const BusCycle&) {
+    // The front panel's bus lamps, once the panel exists.
+}
+
+void TLForm1::SetInPorts(std::uint8_t, std::uint8_t) {
+    // The ports window and the front panel's switches, once they exist.
+}
+
+void TLForm1::SetOutPorts(std::uint8_t, std::uint8_t) {
+    // The ports window, the LEDs and the display, once they exist.
+}
+
+void TLForm1::showErrorPane() {
+    if (m_errorPane->isHidden()) {
+        m_errorPane->show();
+        // The pane takes its design height from the program area; the splitter sits on its edge.
+        m_splitter2->setSizes({qMax(0, m_splitter2->height() - 34), 34});
+    }
+    m_editorColumn->editor()->viewport()->update();
+}
+
+void TLForm1::ShowErrorLine(const std::optional<std::string>& line) {
+    action("MesBox1")->setChecked(true);
+    showErrorPane();
+    if (line) m_errorPane->appendLine(QString::fromStdString(*line));
+    SetGaugeVisible(false);
+}
+
+std::string TLForm1::BreakpointCell(int row) const { return m_grid.Cells(kColBreakpoint, row); }
+
+void TLForm1::StopRun() { Stop1Click(); }
+
+void TLForm1::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void TLForm1::WaitForMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// --- RunView -------------------------------------------------------------------------------------
+
+void TLForm1::setControlEnabled(std::string_view name, bool enabled) {
+    const QString n = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    if (QAction* a = findChild<QAction*>(n))
+        a->setEnabled(enabled);
+    else if (QToolButton* b = findChild<QToolButton*>(n))
+        b->setEnabled(enabled);
+}
+
+void TLForm1::setEditorReadOnly(bool readOnly) { m_editorColumn->editor()->setReadOnly(readOnly); }
+
+void TLForm1::hideErrorPane() {
+    m_errorPane->clear();
+    m_errorPane->hide();
+    action("MesBox1")->setChecked(false);
+    m_editorColumn->editor()->viewport()->update();
+}
+
+void TLForm1::showFrontPanel() {
+    // The front panel shows itself here once it exists.
+}
+
+// --- run commands --------------------------------------------------------------------------------
+
+void TLForm1::Run2Click() { m_runs.Run2Click(); }
+
+void TLForm1::StepCom1Click() { m_runs.StepCom1Click(); }
+
+void TLForm1::MCycleClick() { m_runs.MCycleClick(); }
+
+void TLForm1::Stop1Click() { m_runs.Stop1Click(); }
+
+void TLForm1::Reset1Click() { resetProcessor(m_state, *this); }
+
+// --- the grid ------------------------------------------------------------------------------------
+
+void TLForm1::commitTypedByte(int row, const QString& text) {
+    commitGridByte(m_state, *this, m_grid, row, text.toStdString());
+}
+
+void TLForm1::gridReleased(int column, int row, Qt::MouseButton button) {
+    if (button != Qt::LeftButton || row < 1) return;
+    switch (column) {
+        case kColBreakpoint: toggleBreakpoint(m_grid, row); break;
+        case kColPC:
+            if (const int pcRow = pcMarkerRow(m_grid)) m_gridView->setCurrentRow(pcRow);
+            break;
+        case kColAddress: addressClick(m_state, *this, row); break;
+        default: break;
+    }
+}
+
+void TLForm1::Breakpoints1Click() {
+    if (SelRow > 0) toggleBreakpoint(m_grid, SelRow);
+}
+
+void TLForm1::Deleteall1Click() { deleteAllBreakpoints(m_grid); }
+
+void TLForm1::SGPMenu1Popup() {
+    const bool programRow = canShiftBytes(m_state, m_gridView->currentRow());
+    action("SGPaste")->setEnabled(programRow);
+    action("SGDel")->setEnabled(programRow);
+}
+
+void TLForm1::InsertByte() {
+    const int row = m_gridView->currentRow();
+    if (!canShiftBytes(m_state, row)) return;  // the row is checked at every use
+    markChanged();
+    standsim::InsertByte(m_state, *this, m_grid, row);
+}
+
+void TLForm1::DeleteByte() {
+    const int row = m_gridView->currentRow();
+    if (!canShiftBytes(m_state, row)) return;
+    markChanged();
+    standsim::DeleteByte(m_state, *this, m_grid, row);
+}
+
+void TLForm1::DelAllClick() {
+    markChanged();
+    clearRam(m_state, *this, m_grid, decodingOn());
+}
+
+// --- view switches -------------------------------------------------------------------------------
+
+// The three tick items have already changed their tick when their handler runs.
+void TLForm1::DecoderClick() {
+    if (!decodingOn()) {
+        for (int row = 1; row < m_grid.RowCount(); ++row) m_grid.setCells(kColMnemonic, row, "");
+    } else {
+        m_grid.setCells(kColPC, gridRow(m_state.RegPC), "");
+        SetPC(true);
+    }
+    SaveRegFile();
+}
+
+void TLForm1::MesBox1Click() {
+    if (action("MesBox1")->isChecked())
+        showErrorPane();
+    else
+        m_errorPane->hide();
+    ProcessMessages();
+    m_editorColumn->editor()->viewport()->update();
+    SaveRegFile();
+}
+
+void TLForm1::Tools1Click() {
+    m_toolBar->setVisible(action("Tools1")->isChecked());
+    SaveRegFile();
+}
+
+void TLForm1::showCaretLine(int line) {
+    m_panels[0]->setText(QString::fromUtf8(kLinePrefix) + QString::number(line));
+}
+
+// --- the error pane ------------------------------------------------------------------------------
+
+void TLForm1::followError(const QString& line) {
+    if (line.size() <= 2) return;
+    const ErrorTarget target = errorTarget(line.toStdString());
+    if (target.kind == ErrorTarget::Kind::Address) {
+        m_gridView->setFocus();
+        m_gridView->setCurrentRow(gridRow(static_cast<std::uint16_t>(target.value)));
+    } else if (target.kind == ErrorTarget::Kind::Line) {
+        showCaretLine(target.value);
+        MnemoEdit* edit = m_editorColumn->editor();
+        // To the end first, so that the line comes into view from below, as the editor scrolls.
+        edit->moveCursor(QTextCursor::End);
+        edit->ensureCursorVisible();
+        if (const auto at = GotoLine(edit->toPlainText().toStdString(), target.value - 1)) {
+            QTextCursor cursor = edit->textCursor();
+            cursor.setPosition(*at);
+            edit->setTextCursor(cursor);
+            edit->ensureCursorVisible();
+        }
+        edit->setFocus();
+    }
+}
+
+// --- views, help and dialogs ---------------------------------------------------------------------
+// The tool windows, the options dialog and the about box are not built yet: their commands
+// enable what the stand enables and show nothing.
+
+void TLForm1::Registers1Click() { action("CloseAll1")->setEnabled(true); }
+
+void TLForm1::Data1Click() { action("CloseAll1")->setEnabled(true); }
+
+void TLForm1::Stack1Click() { action("CloseAll1")->setEnabled(true); }
+
+void TLForm1::Ports1Click() {}
+
+void TLForm1::Display1Click() { action("CloseAll1")->setEnabled(true); }
+
+void TLForm1::All1Click() {
+    action("CloseAll1")->setEnabled(true);
+    if (action("Close1")->isEnabled()) m_editorColumn->editor()->setFocus();
+}
+
+void TLForm1::CloseAll1Click() { action("CloseAll1")->setEnabled(false); }
+
+void TLForm1::Options1Click() {}
+
+void TLForm1::About1Click() {}
+
+void TLForm1::showHelp(int context) {
+    // Our help viewer opens the file itself; the context tells which topic the window asked for.
+    Q_UNUSED(context);
+    m_help.showContents(kHelpFile, this);
+}
+
+void TLForm1::HowtoUseHelp1Click() { showHelp(1); }
+
+void TLForm1::CommandSystem1Click() { showHelp(29); }
+
+void TLForm1::ErrorMessage1Click() { showHelp(20); }
+
+// --- exit ----------------------------------------------------------------------------------------
+
+void TLForm1::Exit1Click() { close(); }
+
+void TLForm1::closeEvent(QCloseEvent* event) {
+    if (!m_closing && !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    event->accept();
+    // The window is released after the message loop, once no instruction is on the stack.
+    QCoreApplication::quit();
+}
+
+bool TLForm1::FormCloseQuery() {
+    const auto answer =
+        ask(MessageDlg(kAskExit, MsgDlgType::Confirmation, platform::MessageButtons::YesNo));
+    if (answer != platform::MessageAnswer::Yes) return false;
+    // A run is stopped before the program is closed, so a changed program is still offered for
+    // saving. A machine-cycle run waiting in a bus cycle needs the second press.
+    for (int press = 0; press < 2 && m_runs.runActive(); ++press) Stop1Click();
+    if (action("Close1")->isEnabled()) {
+        ProgClosed = false;
+        Close12Click();
+        if (!ProgClosed) return false;
+    }
+    CloseAll1Click();
+    SaveRegFile();
+    return true;
+}
+
+}  // namespace standsim

@@ -1,0 +1,205 @@
+#pragma once
+// TLForm1, the main window of the stand: the program grid, the editor, the error pane, the menu,
+// the tool bar and the status bar. It shows the model (StandHost), runs programs through the run
+// control (RunView) and lends its controls to the program commands (ProgramWindow); the
+// interpreter executes inside it, one instruction per hand-off.
+//
+//   TLForm1 window{state, services};     // FormCreate: the start-up state of the model
+//   window.NewProg();                    // the empty program (start-up, New, RST 0)
+//   window.showMaximized();
+//
+// Every control and command carries its stand name as objectName ("SGrd", "Run2", "SBttnStop").
+// Commands whose parts are not built yet (tool windows, options, about box, program files,
+// assembler) exist with their captions, shortcuts and states; see the hooks in the .cpp file.
+
+#include "grid_rules.h"
+#include "instruction_table.h"
+#include "interpreter.h"
+#include "program_grid.h"
+#include "program_window.h"
+#include "reg_settings.h"
+#include "run_control.h"
+#include "stand_host.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class QFrame;
+
+#include "message_service.h"
+
+namespace platform {
+class Handoff;
+class HelpService;
+}  // namespace platform
+
+namespace standsim {
+
+struct ModelState;
+class ErrorPane;
+class ProgramEditor;
+class ProgramGridModel;
+class ProgramGridView;
+
+// What the window is given by the start-up.
+struct WindowServices {
+    platform::MessageService& messages;
+    platform::HelpService& help;
+    platform::Handoff& handoff;
+};
+
+class TLForm1 : public QMainWindow, public StandHost, public RunView, public ProgramWindow {
+    Q_OBJECT
+public:
+    TLForm1(ModelState& state, const WindowServices& services, QWidget* parent = nullptr);
+    ~TLForm1() override;
+
+    // --- StandHost: what the model shows here -----------------------------------------------
+    void ReWriteForm() override;
+    void SetPC(bool scroll) override;
+    void SetSP() override;
+    void ShowMemCell(int offset) override;
+    void ShowBusCycle(const BusCycle& cycle) override;
+    void SetInPorts(std::uint8_t port, std::uint8_t value) override;
+    void SetOutPorts(std::uint8_t port, std::uint8_t value) override;
+    void ShowErrorLine(const std::optional<std::string>& line) override;
+    std::string BreakpointCell(int row) const override;
+    void StopRun() override;
+    void NewProg() override;
+    void ProcessMessages() override;
+    void WaitForMessages() override;
+
+    // --- RunView and ProgramWindow ------------------------------------------------------------
+    void setControlEnabled(std::string_view name, bool enabled) override;
+    void setEditorReadOnly(bool readOnly) override;
+    void hideErrorPane() override;
+    void showFrontPanel() override;
+    int TrackBarPosition() const override { return m_controls.Trck_Pos; }
+
+    // --- ProgramWindow ------------------------------------------------------------------------
+    std::string EditorText() const override;
+    void SetEditorText(const std::string& text) override;
+    void FocusEditor() override;
+    void SetGridCurrentCell(int column, int row) override;
+    void FocusGrid() override;
+    void SetGaugeVisible(bool visible) override;
+    void SetGaugeRange(int min, int max) override;
+    void SetGaugePosition(int position) override;
+    void SetDataBus(std::uint8_t value) override;
+    void CloseFrontPanel() override;
+    void CloseAllToolWindows() override;
+    void ShowProgramArea(bool open) override;
+    void setControlChecked(std::string_view name, bool checked) override;
+    void SetStatusText(int panel, const std::string& text) override;
+    void SetFilePanelLowered(bool lowered) override;
+    void ShowRecentFiles(const std::vector<std::string>& captions) override;
+    ControlSettings controlSettings() const override;
+    void applyControlSettings(const ControlSettings& settings) override;
+
+    // --- commands -----------------------------------------------------------------------------
+    // Program files (the program-files controller takes these over; see the .cpp file).
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAsTxt1Click();
+    void SaveAsCod1Click();
+    void Close12Click();
+    void Asm1Click();
+    void UnAsm1Click();
+    void LoadRegFile();
+    void SaveRegFile();
+    // Views, help and dialogs.
+    void Registers1Click();
+    void Data1Click();
+    void Stack1Click();
+    void Ports1Click();
+    void Display1Click();
+    void Options1Click();
+    void About1Click();
+    void HowtoUseHelp1Click();
+    void CommandSystem1Click();
+    void ErrorMessage1Click();
+    // Running, the grid and the view switches.
+    void Run2Click();
+    void StepCom1Click();
+    void MCycleClick();
+    void Stop1Click();
+    void Reset1Click();
+    void Breakpoints1Click();
+    void Deleteall1Click();
+    void InsertByte();
+    void DeleteByte();
+    void DelAllClick();
+    void DecoderClick();
+    void MesBox1Click();
+    void Tools1Click();
+    void All1Click();
+    void CloseAll1Click();
+    void Exit1Click();
+
+    RunControl& runs() { return m_runs; }
+    ProgramGrid& grid() { return m_grid; }
+    ProgramEditor& editorColumn() const { return *m_editorColumn; }
+    // The status bar's three panels (0: line, 1: "Имя файла :", 2: the file name).
+    QLabel* statusPanel(int index) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildUi();
+    void buildStatusBar();
+    void connectCommands();
+    void FormCreate();
+    bool FormCloseQuery();
+
+    QAction* action(const char* name) const;
+    QToolButton* button(const char* name) const;
+    bool decodingOn() const;
+    void showCaretLine(int line);
+    void showErrorPane();
+    void showHelp(int context);
+    void followError(const QString& line);
+    void commitTypedByte(int row, const QString& text);
+    void gridReleased(int column, int row, Qt::MouseButton button);
+    void SGPMenu1Popup();
+    void markChanged();
+    platform::MessageAnswer ask(platform::Message message);
+    // Asks the question when the program has unsaved changes; false: the command stops.
+    bool offerToSave(const char* question);
+
+    ModelState& m_state;
+    platform::MessageService& m_messages;
+    platform::HelpService& m_help;
+    ProgramGrid m_grid;
+    ComTable m_table;              // the instruction table (MCommand), loaded at creation
+    InstructionDecoder m_decoder;  // DisAsmCom, for the mnemonic column
+    Interpreter m_interp;
+    RunControl m_runs;
+
+    QToolBar* m_toolBar = nullptr;
+    QFrame* m_menuBevel = nullptr;
+    QWidget* m_programArea = nullptr;  // ScrllBox1
+    QSplitter* m_splitter2 = nullptr;
+    ProgramGridModel* m_gridModel = nullptr;
+    ProgramGridView* m_gridView = nullptr;
+    ProgramEditor* m_editorColumn = nullptr;
+    ErrorPane* m_errorPane = nullptr;
+    QMenu* m_gridPopup = nullptr;
+    QLabel* m_panels[3] = {};
+    QMenu* m_recentMenu = nullptr;
+
+    int SelRow = 0;  // the grid row last clicked: the target of "&Точка останова"
+    int m_stackBoundary = 0;  // the grid row of SP at the last SetSP; 0: none yet
+    // The settings kept in the options dialog's controls (its track bar and check boxes),
+    // until the dialog exists; the view ticks are the menu's own.
+    ControlSettings m_controls;
+    bool ProgClosed = false;  // "&Закрыть" ran to its end
+    bool m_closing = false;   // the close check said yes: the window closes
+};
+
+}  // namespace standsim

@@ -1,0 +1,78 @@
+#include "startup.h"
+
+#include "splash.h"
+
+#include "qt_handoff.h"
+#include "qt_link_opener.h"
+#include "qt_message_service.h"
+
+#include "desktop_services.h"
+#include "library.h"
+
+#include <QApplication>
+
+namespace standsim {
+
+StandApp::StandApp(const WindowServices& services) : m_services(services) {}
+
+StandApp::~StandApp() {
+    // Nothing is released while a pacing thread may still hand an instruction over.
+    if (m_main) m_main->runs().waitForThreads();
+}
+
+void StandApp::onWindowCreated(std::function<void(QWidget&)> observer) {
+    m_observer = std::move(observer);
+}
+
+void StandApp::start() {
+    auto splash = std::make_unique<TF1>();
+    splash->showNow();
+
+    // The windows in their order; the main window is the first. The registers, stack, ports,
+    // RAM, options, about and RAM-cell-editor windows and the front panel follow it here as
+    // they are built.
+    m_main = std::make_unique<TLForm1>(m_state, m_services);
+    if (m_observer) m_observer(*m_main);
+    createFrontPanelSteps();
+
+    m_main->showMaximized();
+    splash.reset();
+}
+
+// What the front panel's creation does last at start-up, before the panel itself exists: the
+// initial buses, the views, the settings, the empty program and the PC marker.
+void StandApp::createFrontPanelSteps() {
+    TLForm1& main = *m_main;
+    showBusCycle(m_state, main, BusCycle{BusCycleKind::None, 0x0800, 0xDE});
+    m_state.IntEnable = false;
+    main.SetSP();
+    main.ReWriteForm();
+    main.LoadRegFile();
+    QCoreApplication::processEvents();
+    main.NewProg();
+    main.SetPC(true);
+}
+
+int StandApp::exec() { return QApplication::exec(); }
+
+int runStandsim(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+    // The main window ends the program itself, after its close check.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform::QtMessageService boxes;
+    platform::installProgramMessageService(&boxes);
+    platform::QtLinkOpener links;
+    platform::FileHelp help{links, platform::programFolder()};
+    platform::QtHandoff handoff;
+
+    StandApp stand{{boxes, help, handoff}};
+    stand.start();
+    const int result = stand.exec();
+    platform::installProgramMessageService(nullptr);
+    return result;
+}
+
+}  // namespace standsim
