@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -119,6 +120,13 @@ int PosixFiles::probeFolder(const std::string& folder) {
 bool PosixFiles::isReadOnly(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
+}
+
+bool PosixFiles::createFolders(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) setLastSystemError(error.value());
+    return !error;
 }
 
 std::string folderOf(const std::string& path) {

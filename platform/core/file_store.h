@@ -34,6 +34,8 @@ public:
     // Whether the file exists and its owner may not write it, by its mode bits (which hold for
     // root too, unlike access()).
     virtual bool isReadOnly(const std::string& path) = 0;
+    // Creates the folder and the folders above it that are missing; true when it exists after.
+    virtual bool createFolders(const std::string& folder) = 0;
 };
 
 class PosixFiles : public FileStore {
@@ -43,6 +45,7 @@ public:
     bool replaceFile(const std::string& path, std::string_view bytes) override;
     int probeFolder(const std::string& folder) override;
     bool isReadOnly(const std::string& path) override;
+    bool createFolders(const std::string& folder) override;
 };
 
 // The folder part of a path ("/home/u" for "/home/u/prog.asm", "." for "prog.asm").

@@ -51,7 +51,8 @@ RegSettings readRegSettings(const platform::IniFile& ini);
 
 // Writes every value: "InitAdd", "Trck_Pos", "NewStand", "AdrRST2".."AdrRST7", "Auto_Asm",
 // "Auto_DisAsm", "Default", "Tools_Bar_Visible", "Mes_Box_Visible", "Decoding", "LenDynMenu",
-// then "DynMenu0".."DynMenu9", the entries from LenDynMenu on written empty.
+// then "DynMenu0".."DynMenu9". A path with a line break, which no line of the file can
+// hold, is stored empty.
 void writeRegSettings(platform::IniFile& ini, const RegSettings& settings);
 
 }  // namespace standsim
