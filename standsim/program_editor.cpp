@@ -138,6 +138,7 @@ void ProgramEditor::buildPopup() {
 }
 
 void ProgramEditor::setText(const QString& text) {
+    if (text == m_edit->toPlainText()) return;  // the same text is no change
     m_programWrite = true;
     m_edit->setPlainText(text);
     m_programWrite = false;

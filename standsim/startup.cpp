@@ -25,6 +25,8 @@ void StandApp::onWindowCreated(std::function<void(QWidget&)> observer) {
 }
 
 void StandApp::start() {
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     auto splash = std::make_unique<TF1>();
     splash->showNow();
 
@@ -57,8 +59,6 @@ int StandApp::exec() { return QApplication::exec(); }
 
 int runStandsim(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     // The main window ends the program itself, after its close check.
     QApplication::setQuitOnLastWindowClosed(false);
 
