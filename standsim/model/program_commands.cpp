@@ -261,7 +261,7 @@ bool ProgramCommands::checkTarget(const std::string& path) {
 }
 
 bool ProgramCommands::Save1Click() {
-    if (runActive()) return false;
+    if (runActive() || !programOpen()) return false;
     m_window.SetFilePanelLowered(true);
     std::string target = m_state.FileName;
     if (target == kNoName) {
@@ -282,9 +282,13 @@ bool ProgramCommands::Save1Click() {
     return writeProgram(isCodFile(target));
 }
 
-bool ProgramCommands::SaveAsTxt1Click() { return !runActive() && writeProgram(false); }
+bool ProgramCommands::SaveAsTxt1Click() {
+    return !runActive() && programOpen() && writeProgram(false);
+}
 
-bool ProgramCommands::SaveAsCod1Click() { return !runActive() && writeProgram(true); }
+bool ProgramCommands::SaveAsCod1Click() {
+    return !runActive() && programOpen() && writeProgram(true);
+}
 
 bool ProgramCommands::writeProgram(bool cod) {
     m_window.SetFilePanelLowered(true);

@@ -251,6 +251,13 @@ TEST_F(ProgramCommandsTest, CloseAsksWithItsOwnQuestionAndCancelKeepsTheProgram)
                  window.enabled("Display1", true));
     EXPECT_EQ(window.linesStartingWith("CloseFrontPanel").size(), 1u);
     EXPECT_EQ(state.Ram.read(1), 0x76) << "Close leaves RAM";
+
+    // Without a program there is nothing to save or assemble.
+    EXPECT_FALSE(commands.Save1Click());
+    EXPECT_FALSE(commands.SaveAsCod1Click());
+    commands.Asm1Click();
+    EXPECT_TRUE(dialogs.requests().empty());
+    EXPECT_EQ(window.linesStartingWith("Gauge").size(), 0u);
 }
 
 TEST_F(ProgramCommandsTest, ExitAsksFirstThenClosesTheProgram) {
