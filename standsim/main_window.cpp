@@ -8,14 +8,12 @@
 #include "error_pane.h"
 #include "error_reporter.h"
 #include "error_target.h"
-#include "message_dialog.h"
 #include "model_state.h"
 #include "program_editor.h"
 #include "program_grid_view.h"
 #include "text_helpers.h"
 
 #include "desktop_services.h"
-#include "message_service.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,7 +29,6 @@ namespace standsim {
 namespace {
 
 constexpr const char* kLinePrefix = "  Строка: ";
-constexpr const char* kAskExit = "Вы действительно хотите выйти из программы?";
 constexpr const char* kHelpFile = "Trainset.hlp";
 
 }  // namespace
@@ -44,7 +41,9 @@ TLForm1::TLForm1(ModelState& state, const WindowServices& services, QWidget* par
       m_table(LoadComTable(MCommand())),
       m_decoder(instructionDecoder(m_table, state.Ram)),
       m_interp(state, *this, services.messages),
-      m_runs(state, *this, *this, m_interp, services.handoff) {
+      m_runs(state, *this, *this, m_interp, services.handoff),
+      m_commands(state, *this, *this, m_grid, m_table,
+                 {services.messages, services.dialogs, services.files, services.settingsPath}) {
     buildUi();
     connectCommands();
     FormCreate();
@@ -90,11 +89,6 @@ QToolButton* TLForm1::button(const char* name) const {
 bool TLForm1::decodingOn() const { return action("Decoder1")->isChecked(); }
 
 void TLForm1::markChanged() { m_state.ProgSaved = false; }
-
-platform::MessageAnswer TLForm1::ask(platform::Message message) {
-    message.owner = this;  // the window's own questions block the window until answered
-    return m_messages.show(message);
-}
 
 // --- StandHost -----------------------------------------------------------------------------------
 
@@ -336,7 +330,7 @@ void TLForm1::CommandSystem1Click() { showHelp(29); }
 
 void TLForm1::ErrorMessage1Click() { showHelp(20); }
 
-// --- exit ----------------------------------------------------------------------------------------
+// --- exit ---------------------------------------------------------------------------------------
 
 void TLForm1::Exit1Click() { close(); }
 
@@ -346,26 +340,23 @@ void TLForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     m_closing = true;
+    m_commands.FormClose();
     event->accept();
     // The window is released after the message loop, once no instruction is on the stack.
     QCoreApplication::quit();
 }
 
 bool TLForm1::FormCloseQuery() {
-    const auto answer =
-        ask(MessageDlg(kAskExit, MsgDlgType::Confirmation, platform::MessageButtons::YesNo));
-    if (answer != platform::MessageAnswer::Yes) return false;
-    // A run is stopped before the program is closed, so a changed program is still offered for
-    // saving. A machine-cycle run waiting in a bus cycle needs the second press.
+    const bool running = m_runs.runActive();
+    if (!m_commands.FormCloseQuery()) return false;
+    if (!running) return true;
+    // An exit during a run would drop a changed program without a word: the run is stopped
+    // first (a machine-cycle run waiting in a bus cycle needs the second press), then the
+    // program is closed as without a run, with its question.
     for (int press = 0; press < 2 && m_runs.runActive(); ++press) Stop1Click();
-    if (action("Close1")->isEnabled()) {
-        ProgClosed = false;
-        Close12Click();
-        if (!ProgClosed) return false;
-    }
-    CloseAll1Click();
-    SaveRegFile();
-    return true;
+    if (m_state.FileName.empty()) return true;
+    m_commands.Close12Click();
+    return m_state.FileName.empty();  // Close ran to its end
 }
 
 }  // namespace standsim

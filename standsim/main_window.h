@@ -15,6 +15,7 @@
 #include "grid_rules.h"
 #include "instruction_table.h"
 #include "interpreter.h"
+#include "program_commands.h"
 #include "program_grid.h"
 #include "program_window.h"
 #include "reg_settings.h"
@@ -23,6 +24,8 @@
 
 #include <QMainWindow>
 
+#include <string>
+
 class QAction;
 class QLabel;
 class QSplitter;
@@ -30,11 +33,12 @@ class QToolBar;
 class QToolButton;
 class QFrame;
 
-#include "message_service.h"
-
 namespace platform {
+class FileDialogService;
+class FileStore;
 class Handoff;
 class HelpService;
+class MessageService;
 }  // namespace platform
 
 namespace standsim {
@@ -50,6 +54,9 @@ struct WindowServices {
     platform::MessageService& messages;
     platform::HelpService& help;
     platform::Handoff& handoff;
+    platform::FileDialogService& dialogs;
+    platform::FileStore& files;
+    std::string settingsPath;  // the settings file, platform::settingsFilePath()
 };
 
 class TLForm1 : public QMainWindow, public StandHost, public RunView, public ProgramWindow {
@@ -101,7 +108,7 @@ public:
     void applyControlSettings(const ControlSettings& settings) override;
 
     // --- commands -----------------------------------------------------------------------------
-    // Program files (the program-files controller takes these over; see the .cpp file).
+    // Program files, assembly and the settings: the program commands' own.
     void New1Click();
     void Open1Click();
     void Save1Click();
@@ -142,6 +149,7 @@ public:
     void Exit1Click();
 
     RunControl& runs() { return m_runs; }
+    ProgramCommands& commands() { return m_commands; }
     ProgramGrid& grid() { return m_grid; }
     ProgramEditor& editorColumn() const { return *m_editorColumn; }
     // The status bar's three panels (0: line, 1: "Имя файла :", 2: the file name).
@@ -168,9 +176,6 @@ private:
     void gridReleased(int column, int row, Qt::MouseButton button);
     void SGPMenu1Popup();
     void markChanged();
-    platform::MessageAnswer ask(platform::Message message);
-    // Asks the question when the program has unsaved changes; false: the command stops.
-    bool offerToSave(const char* question);
 
     ModelState& m_state;
     platform::MessageService& m_messages;
@@ -180,6 +185,7 @@ private:
     InstructionDecoder m_decoder;  // DisAsmCom, for the mnemonic column
     Interpreter m_interp;
     RunControl m_runs;
+    ProgramCommands m_commands;
 
     QToolBar* m_toolBar = nullptr;
     QFrame* m_menuBevel = nullptr;
@@ -198,8 +204,7 @@ private:
     // The settings kept in the options dialog's controls (its track bar and check boxes),
     // until the dialog exists; the view ticks are the menu's own.
     ControlSettings m_controls;
-    bool ProgClosed = false;  // "&Закрыть" ran to its end
-    bool m_closing = false;   // the close check said yes: the window closes
+    bool m_closing = false;  // the close check said yes: the window closes
 };
 
 }  // namespace standsim

@@ -1,14 +1,9 @@
-// TLForm1 and the program: the empty program, the controls it lends to the program commands
-// (ProgramWindow), assembly and disassembly, New and Close. Opening and saving files, the recent
-// files and the settings file belong to the program-files controller, which calls in here; until
-// it is connected those commands do nothing (see the hooks at the end).
+// TLForm1 and the program: its file, assembly and settings commands go to the program commands,
+// which use the window's controls through ProgramWindow.
 
 #include "main_window.h"
 
-#include "assembler.h"
-#include "disassembler.h"
 #include "error_pane.h"
-#include "message_dialog.h"
 #include "model_state.h"
 #include "program_editor.h"
 #include "program_grid_view.h"
@@ -23,50 +18,29 @@
 
 namespace standsim {
 
-namespace {
+// --- the empty program and the program commands --------------------------------------------------
 
-constexpr const char* kNoName = "No Name";
-constexpr const char* kAskSaveBeforeNew = " В программу внесены изменения.\r\nСохранить их ?";
-constexpr const char* kAskSaveBeforeClose = " В программу внесены изменения.\r\nСохранить их?";
-constexpr const char* kPressF1 = " Нажмите  F1";
+void TLForm1::NewProg() { m_commands.NewProg(); }
 
-// The commands a program makes usable, and Close takes away again.
-constexpr const char* kProgramButtons[] = {"SBttnSave",   "SBttnClose", "SBttnRun",  "SBttnStep",
-                                           "SBttnMCycle", "SBttnAsm",   "SBttnUnAsm"};
-constexpr const char* kProgramItems[] = {"Save1",  "SaveAsTxt1",   "SaveAsCod1", "Close1",
-                                         "Run2",   "Asm1",         "UnAsm1",     "StepCom1",
-                                         "MCycle", "Breakpoints1", "Deleteall1"};
+void TLForm1::New1Click() { m_commands.New1Click(); }
 
-}  // namespace
+void TLForm1::Open1Click() { m_commands.Open1Click(); }
 
-// --- the empty program ---------------------------------------------------------------------------
+void TLForm1::Save1Click() { m_commands.Save1Click(); }
 
-void TLForm1::NewProg() {
-    m_state.FileName = kNoName;
-    SetStatusText(2, " " + m_state.FileName);
+void TLForm1::SaveAsTxt1Click() { m_commands.SaveAsTxt1Click(); }
 
-    hideErrorPane();
-    action("MesBox1")->setEnabled(true);
-    ProcessMessages();
+void TLForm1::SaveAsCod1Click() { m_commands.SaveAsCod1Click(); }
 
-    ShowProgramArea(true);
-    m_editorColumn->setText(QString());
+void TLForm1::Close12Click() { m_commands.Close12Click(); }
 
-    for (const char* name : kProgramButtons) button(name)->setEnabled(true);
-    for (const char* name : kProgramItems) action(name)->setEnabled(true);
-    action("Decoder1")->setEnabled(true);
+void TLForm1::Asm1Click() { m_commands.Asm1Click(); }
 
-    writeEmptyProgramRows(m_state, *this, m_grid, decodingOn());
-    m_stackBoundary = 0;  // the rows were rewritten: the stack labels start afresh
-    SetGridCurrentCell(kColCode, 1);
-    m_state.ProgSaved = true;
-    SetPC(true);
+void TLForm1::UnAsm1Click() { m_commands.UnAsm1Click(); }
 
-    FocusEditor();
-    action("Display1")->setEnabled(true);
-    m_state.PCClickAdr = m_state.RegPC;
-    m_state.PCClickArmed = false;
-}
+void TLForm1::LoadRegFile() { m_commands.LoadRegFile(); }
+
+void TLForm1::SaveRegFile() { m_commands.SaveRegFile(); }
 
 // --- ProgramWindow -------------------------------------------------------------------------------
 
@@ -137,6 +111,8 @@ void TLForm1::ShowRecentFiles(const std::vector<std::string>& captions) {
     for (std::size_t i = 0; i < captions.size(); ++i) {
         QAction* item = recent->addAction(QString::fromStdString(captions[i]));
         item->setObjectName(QStringLiteral("DynMenuItem%1").arg(i));
+        connect(item, &QAction::triggered, this,
+                [this, i] { m_commands.DynMenuItemClick(static_cast<int>(i)); });
     }
     if (captions.empty()) recent->addAction(QString())->setObjectName("Reopen1Placeholder");
     action("Reopen1")->setEnabled(!captions.empty());
@@ -163,68 +139,5 @@ void TLForm1::applyControlSettings(const ControlSettings& settings) {
     m_editorColumn->editor()->viewport()->update();
     action("Decoder1")->setChecked(settings.Decoding);
 }
-
-// --- assembly and disassembly --------------------------------------------------------------------
-
-void TLForm1::Asm1Click() {
-    SetGaugeVisible(true);
-    Assemble(m_state, *this, *this, m_grid, m_table);
-    SetGaugeVisible(false);
-}
-
-void TLForm1::UnAsm1Click() {
-    SetGaugeVisible(true);
-    DisAssemble(m_state, *this, *this, m_table);
-    SetGaugeVisible(false);
-}
-
-// --- New and Close -------------------------------------------------------------------------------
-
-bool TLForm1::offerToSave(const char* question) {
-    if (m_state.FileName.empty() || m_state.ProgSaved) return true;
-    const auto answer =
-        ask(MessageDlg(question, MsgDlgType::Warning, platform::MessageButtons::YesNoCancel));
-    if (answer == platform::MessageAnswer::Cancel) return false;
-    if (answer == platform::MessageAnswer::Yes) {
-        Save1Click();
-        return m_state.ProgSaved;  // a save that did not happen keeps the program
-    }
-    return true;
-}
-
-void TLForm1::New1Click() {
-    if (!offerToSave(kAskSaveBeforeNew)) return;
-    NewProg();
-    Reset1Click();
-}
-
-void TLForm1::Close12Click() {
-    if (!offerToSave(kAskSaveBeforeClose)) return;
-    ProgClosed = true;
-    ShowProgramArea(false);
-    m_state.FileName.clear();
-    SetStatusText(2, "");
-    for (const char* name : kProgramItems) action(name)->setEnabled(false);
-    for (const char* name : {"MesBox1", "Decoder1"}) action(name)->setEnabled(false);
-    action("MesBox1")->setChecked(false);
-    for (const char* name : kProgramButtons) button(name)->setEnabled(false);
-    SetStatusText(0, kPressF1);
-    action("Display1")->setEnabled(false);
-    CloseFrontPanel();
-}
-
-// --- hooks of the program-files controller -------------------------------------------------------
-
-void TLForm1::Open1Click() {}
-
-void TLForm1::Save1Click() {}
-
-void TLForm1::SaveAsTxt1Click() {}
-
-void TLForm1::SaveAsCod1Click() {}
-
-void TLForm1::LoadRegFile() {}
-
-void TLForm1::SaveRegFile() {}
 
 }  // namespace standsim

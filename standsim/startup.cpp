@@ -2,11 +2,14 @@
 
 #include "splash.h"
 
+#include "qt_file_dialogs.h"
 #include "qt_handoff.h"
 #include "qt_link_opener.h"
 #include "qt_message_service.h"
 
 #include "desktop_services.h"
+#include "file_store.h"
+#include "ini_file.h"
 #include "library.h"
 
 #include <QApplication>
@@ -67,8 +70,10 @@ int runStandsim(int argc, char** argv) {
     platform::QtLinkOpener links;
     platform::FileHelp help{links, platform::programFolder()};
     platform::QtHandoff handoff;
+    platform::QtFileDialogs dialogs;
+    platform::PosixFiles files;
 
-    StandApp stand{{boxes, help, handoff}};
+    StandApp stand{{boxes, help, handoff, dialogs, files, platform::settingsFilePath()}};
     stand.start();
     const int result = stand.exec();
     platform::installProgramMessageService(nullptr);

@@ -59,11 +59,8 @@ TEST_F(MainWindowTest, StartsMaximizedWithAnEmptyProgram) {
 }
 
 TEST(StartUpTest, SplashIsUpWhileTheWindowsAreCreatedAndGoneAfter) {
-    application();
-    platform::ScriptedMessages messages;
-    platform::RecordedHelp help;
-    platform::QtHandoff handoff;
-    StandApp stand{{messages, help, handoff}};
+    TestServices services;
+    StandApp stand{services.window()};
     bool upDuringCreation = false;
     QString splashText;
     stand.onWindowCreated([&](QWidget&) {
@@ -82,12 +79,9 @@ TEST(StartUpTest, SplashIsUpWhileTheWindowsAreCreatedAndGoneAfter) {
 }
 
 TEST(MenuTest, DesignStatesBeforeTheFirstProgram) {
-    application();
-    platform::ScriptedMessages messages;
-    platform::RecordedHelp help;
-    platform::QtHandoff handoff;
+    TestServices services;
     ModelState state;
-    TLForm1 window{state, {messages, help, handoff}};
+    TLForm1 window{state, services.window()};
 
     struct Item {
         const char* name;

@@ -16,6 +16,8 @@
 #include "startup.h"
 
 #include "desktop_services.h"
+#include "file_dialogs.h"
+#include "file_store.h"
 #include "message_service.h"
 #include "qt_handoff.h"
 
@@ -27,33 +29,57 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
 
 namespace standsim::testing {
 
+// A folder of the test run for everything a window writes: nothing of the user's own is read
+// or written.
+inline const std::string& testFolder() {
+    static const std::string folder = [] {
+        char name[] = "/tmp/standsim-window-tests-XXXXXX";
+        const std::string made = mkdtemp(name) ? name : "/tmp";
+        setenv("XDG_RUNTIME_DIR", made.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", made.c_str(), 1);
+        return made;
+    }();
+    return folder;
+}
+
 inline QApplication& application() {
     static int argc = 1;
     static char arg0[] = "standsim_window_tests";
     static char* argv[] = {arg0, nullptr};
-    static QApplication* app = [] {
-        // Nothing of the user's own: settings and lock files in a folder of the test run.
-        static char folder[] = "/tmp/standsim-window-tests-XXXXXX";
-        if (mkdtemp(folder)) {
-            setenv("XDG_RUNTIME_DIR", folder, 1);
-            setenv("XDG_CONFIG_HOME", folder, 1);
-            setenv("TRAINSET_CONFIG", (std::string(folder) + "/Trainset.ini").c_str(), 1);
-        }
-        return new QApplication(argc, argv);
-    }();
+    static QApplication* app = (testFolder(), new QApplication(argc, argv));
     return *app;
 }
 
+// The window's services: scripted boxes and file dialogs, recorded help, the real hand-off and
+// files, and a settings file of the test's own that starts missing (every setting at its
+// default).
+struct TestServices {
+    TestServices() {
+        application();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        settingsPath = testFolder() + "/" + (test ? test->test_suite_name() : "suite") + "." +
+                       (test ? test->name() : "test") + ".ini";
+        std::remove(settingsPath.c_str());
+    }
+    WindowServices window() { return {messages, help, handoff, dialogs, files, settingsPath}; }
+
+    platform::ScriptedMessages messages;
+    platform::RecordedHelp help;
+    platform::QtHandoff handoff;
+    platform::ScriptedFileDialogs dialogs;
+    platform::PosixFiles files;
+    std::string settingsPath;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest() : m_init((application(), 0)) {}
-
     void SetUp() override {
         stand.start();
         window().activateWindow();
@@ -103,11 +129,10 @@ protected:
         window().runs().waitForThreads();
     }
 
-    int m_init;
-    platform::ScriptedMessages messages;
-    platform::RecordedHelp help;
-    platform::QtHandoff handoff;
-    StandApp stand{{messages, help, handoff}};
+    TestServices services;
+    platform::ScriptedMessages& messages = services.messages;
+    platform::RecordedHelp& help = services.help;
+    StandApp stand{services.window()};
 };
 
 }  // namespace standsim::testing
