@@ -100,7 +100,12 @@ void TLForm1::SetPC(bool scroll) {
     // The mnemonic column is rewritten only between runs: it decodes up to the whole program.
     const bool annotate = !action("Stop1")->isEnabled() && decodingOn();
     const int row = placePCMarker(m_state, m_grid, annotate, m_decoder);
-    if (scroll && row > 0) m_gridView->setCurrentRow(row);
+    if (!scroll || row <= 0) return;
+    // A free run moves the marker after every instruction; the grid follows once a frame.
+    if (m_state.Running)
+        m_gridView->setCurrentRowSoon(row);
+    else
+        m_gridView->setCurrentRow(row);
 }
 
 void TLForm1::SetSP() {
@@ -184,7 +189,10 @@ void TLForm1::StepCom1Click() { m_runs.StepCom1Click(); }
 
 void TLForm1::MCycleClick() { m_runs.MCycleClick(); }
 
-void TLForm1::Stop1Click() { m_runs.Stop1Click(); }
+void TLForm1::Stop1Click() {
+    m_runs.Stop1Click();
+    if (!m_state.Running) m_gridView->applyPendingRow();  // the run's last PC row, at once
+}
 
 void TLForm1::Reset1Click() { resetProcessor(m_state, *this); }
 

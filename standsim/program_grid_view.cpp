@@ -18,6 +18,7 @@ constexpr std::array<const char*, kGridColumns> kColumnHints = {
     "Адрес", "Точки останова", "Счетчик команд", "Машинный код", "Мнемоника"};
 constexpr std::array<int, kGridColumns> kColumnWidths = {48, 32, 22, 40, 77};
 constexpr int kRowHeight = 17;
+constexpr int kFrameMs = 16;  // about the screen's rate
 
 QString cellText(const ProgramGrid& grid, int column, int row) {
     return QString::fromUtf8(grid.Cells(column, row));
@@ -64,6 +65,9 @@ bool isGridKey(QChar c) {
 
 ProgramGridModel::ProgramGridModel(ProgramGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), m_grid(grid) {
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(kFrameMs);
+    connect(&m_frame, &QTimer::timeout, this, &ProgramGridModel::announceChanges);
     m_grid.setListener(this);
 }
 
@@ -116,11 +120,29 @@ void ProgramGridModel::cellChanged(int column, int row) {
         Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
         return;
     }
-    const QModelIndex i = index(row, column);
-    Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    if (m_bottom < m_top) {
+        m_top = m_bottom = row;
+        m_left = m_right = column;
+    } else {
+        m_top = qMin(m_top, row);
+        m_bottom = qMax(m_bottom, row);
+        m_left = qMin(m_left, column);
+        m_right = qMax(m_right, column);
+    }
+    if (!m_frame.isActive()) m_frame.start();
+}
+
+void ProgramGridModel::announceChanges() {
+    if (m_bottom < m_top) return;
+    const QModelIndex topLeft = index(m_top, m_left);
+    const QModelIndex bottomRight = index(qMin(m_bottom, rowCount() - 1), m_right);
+    m_bottom = m_top - 1;
+    if (topLeft.isValid() && bottomRight.isValid())
+        Q_EMIT dataChanged(topLeft, bottomRight, {Qt::DisplayRole, Qt::EditRole});
 }
 
 void ProgramGridModel::rowCountChanged() {
+    m_bottom = m_top - 1;  // the reset shows every cell anew
     beginResetModel();
     endResetModel();
 }
@@ -155,6 +177,9 @@ ProgramGridView::ProgramGridView(ProgramGridModel* model, QWidget* parent) : QTa
 
     connect(model, &QAbstractItemModel::modelReset, this, &ProgramGridView::fitRows);
     fitRows();
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(kFrameMs);
+    connect(&m_frame, &QTimer::timeout, this, &ProgramGridView::applyPendingRow);
 }
 
 void ProgramGridView::fitRows() {
@@ -162,8 +187,18 @@ void ProgramGridView::fitRows() {
 }
 
 void ProgramGridView::setCurrentRow(int row) {
+    m_pendingRow = -1;
     const int column = currentIndex().isValid() ? currentIndex().column() : kColCode;
     setCurrentIndex(model()->index(row, column));
+}
+
+void ProgramGridView::setCurrentRowSoon(int row) {
+    m_pendingRow = row;
+    if (!m_frame.isActive()) m_frame.start();
+}
+
+void ProgramGridView::applyPendingRow() {
+    if (m_pendingRow >= 0) setCurrentRow(m_pendingRow);
 }
 
 void ProgramGridView::keyPressEvent(QKeyEvent* event) {

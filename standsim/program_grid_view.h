@@ -11,11 +11,16 @@
 // Only column 3 (the byte) is edited by typing: hexadecimal digits (a-f upper-cased), Backspace
 // and Enter; other characters are refused. The view reports what the user did; the window
 // decides what it means for the model.
+//
+// Changed cells are announced to the view at most once a frame: a free run changes the marker
+// after every instruction and processes events after each, so announcing every change would
+// repaint the grid per instruction. The cells themselves are always current.
 
 #include "program_grid.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <QTimer>
 
 namespace standsim {
 
@@ -39,8 +44,11 @@ Q_SIGNALS:
 private:
     void cellChanged(int column, int row) override;
     void rowCountChanged() override;
+    void announceChanges();
 
     ProgramGrid& m_grid;
+    QTimer m_frame;  // announces the changed cells of one frame
+    int m_top = 0, m_bottom = -1, m_left = 0, m_right = -1;  // the changed cells; none when empty
 };
 
 class ProgramGridView : public QTableView {
@@ -50,6 +58,11 @@ public:
 
     // Makes `row` current in the byte column's place of the current column, scrolling to it.
     void setCurrentRow(int row);
+    // The same, made with the next frame; a later call within the frame replaces it. For a free
+    // run, which moves the current row after every instruction.
+    void setCurrentRowSoon(int row);
+    // Makes a row asked for with setCurrentRowSoon current now.
+    void applyPendingRow();
     int currentRow() const { return currentIndex().row(); }
 
 Q_SIGNALS:
@@ -72,6 +85,8 @@ protected:
 private:
     void fitRows();
     bool m_pressedInCell = false;
+    QTimer m_frame;
+    int m_pendingRow = -1;
 };
 
 // The characters the grid takes: hexadecimal digits, Backspace and Enter.

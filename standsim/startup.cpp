@@ -69,7 +69,9 @@ int runStandsim(int argc, char** argv) {
     platform::installProgramMessageService(&boxes);
     platform::QtLinkOpener links;
     platform::FileHelp help{links, platform::programFolder()};
-    platform::QtHandoff handoff;
+    // A free run hands over one short instruction after another: the pacing thread waits for
+    // each by spinning briefly, which keeps the rate from being that of two thread wake-ups.
+    platform::QtHandoff handoff{kPacingSpin};
     platform::QtFileDialogs dialogs;
     platform::PosixFiles files;
 

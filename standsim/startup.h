@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "model_state.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,8 @@ namespace standsim {
 class TF1;
 
 inline constexpr const char* kApplicationTitle = "Trainset";
+// How long the pacing thread spins for an instruction before it sleeps (see QtHandoff).
+inline constexpr std::chrono::microseconds kPacingSpin{1000};
 
 class StandApp {
 public:

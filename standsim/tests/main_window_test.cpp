@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTextBlock>
 
 #include <QContextMenuEvent>
@@ -149,6 +150,21 @@ TEST_F(MainWindowTest, TypedBytesAreStoredWhenValid) {
     grid()->setCurrentIndex(grid()->model()->index(3, kColMnemonic));
     QTest::keyClick(grid(), '1');
     EXPECT_EQ(cell(kColMnemonic, 3), "NOP");
+}
+
+TEST_F(MainWindowTest, GridViewHearsOfChangedCellsOncePerFrame) {
+    QTest::qWait(50);  // the start-up's own changes are announced
+    QSignalSpy changes(grid()->model(), &QAbstractItemModel::dataChanged);
+    for (int row = 10; row <= 20; ++row) toggleBreakpoint(window().grid(), row);
+    EXPECT_EQ(changes.count(), 0);  // not yet: once a frame
+    ASSERT_TRUE(changes.wait(1000));
+    EXPECT_EQ(changes.count(), 1);
+    const auto topLeft = changes.front().at(0).toModelIndex();
+    const auto bottomRight = changes.front().at(1).toModelIndex();
+    EXPECT_LE(topLeft.row(), 10);
+    EXPECT_GE(bottomRight.row(), 20);
+    EXPECT_EQ(topLeft.column(), kColBreakpoint);
+    EXPECT_EQ(grid()->model()->index(15, kColBreakpoint).data().toString(), "STOP");
 }
 
 TEST_F(MainWindowTest, GridClicksToggleBreakpointsAndSetThePc) {

@@ -146,6 +146,7 @@ TEST_F(RunWindowTest, BreakpointStopsAFreeRunBeforeItsInstruction) {
     waitForRunEnd();
     EXPECT_EQ(state().RegPC, 0x0806);  // the HLT is not executed
     EXPECT_EQ(state().RegA, 0x00);
+    EXPECT_EQ(grid()->currentIndex().row(), gridRow(0x0806));
     click("SBttnRun");  // the next run starts with the marked instruction
     waitForRunEnd();
     EXPECT_EQ(state().RegPC, 0x0807);

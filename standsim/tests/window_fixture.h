@@ -72,7 +72,7 @@ struct TestServices {
 
     platform::ScriptedMessages messages;
     platform::RecordedHelp help;
-    platform::QtHandoff handoff;
+    platform::QtHandoff handoff{kPacingSpin};
     platform::ScriptedFileDialogs dialogs;
     platform::PosixFiles files;
     std::string settingsPath;
