@@ -199,7 +199,9 @@ void TLForm1::Reset1Click() { resetProcessor(m_state, *this); }
 // --- the grid ------------------------------------------------------------------------------------
 
 void TLForm1::commitTypedByte(int row, const QString& text) {
-    commitGridByte(m_state, *this, m_grid, row, text.toStdString());
+    if (commitGridByte(m_state, *this, m_grid, row, text.toStdString()) &&
+        row == gridRow(m_state.RegPC))
+        SetDataBus(m_state.Ram.read(row - 1));  // the byte the processor fetches next
 }
 
 void TLForm1::gridReleased(int column, int row, Qt::MouseButton button) {

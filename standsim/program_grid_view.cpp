@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QStyledItemDelegate>
 
@@ -39,16 +40,36 @@ bool filterGridKey(QObject* target, QKeyEvent* key) {
     return false;
 }
 
-// The cell editor of the byte column.
-class ByteDelegate : public QStyledItemDelegate {
+// Cells drawn as the stand's grid draws them: the text 2 pixels from the left edge and cut at the
+// right one, so that "PC>" fits its narrow column.
+class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        const QWidget* view = cell.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        const bool selected = cell.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(cell.rect);
+        painter->drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter->restore();
+    }
+
+    // The byte column's cell editor carries a name of its own and lets the grid filter its keys.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         editor->setObjectName(QStringLiteral("SGrdEditor"));
-        editor->installEventFilter(QObject::parent());  // the grid filters the editor's keys
+        editor->installEventFilter(QObject::parent());
         return editor;
     }
 };
@@ -152,7 +173,7 @@ void ProgramGridModel::rowCountChanged() {
 ProgramGridView::ProgramGridView(ProgramGridModel* model, QWidget* parent) : QTableView(parent) {
     setObjectName(QStringLiteral("SGrd"));
     setModel(model);
-    setItemDelegateForColumn(kColCode, new ByteDelegate(this));
+    setItemDelegate(new CellDelegate(this));
     setShowGrid(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a long text is cut at the cell's edge

@@ -71,7 +71,7 @@ int runStandsim(int argc, char** argv) {
     platform::FileHelp help{links, platform::programFolder()};
     // A free run hands over one short instruction after another: the pacing thread waits for
     // each by spinning briefly, which keeps the rate from being that of two thread wake-ups.
-    platform::QtHandoff handoff{kPacingSpin};
+    platform::QtHandoff handoff{pacingSpin()};
     platform::QtFileDialogs dialogs;
     platform::PosixFiles files;
 

@@ -30,7 +30,7 @@ constexpr int kInstructions = 2 + 4 * 0x0A00;
 void FreeRunWithWindow(benchmark::State& bench) {
     platform::ScriptedMessages messages;
     platform::RecordedHelp help;
-    platform::QtHandoff handoff{standsim::kPacingSpin};
+    platform::QtHandoff handoff{standsim::pacingSpin()};
     platform::ScriptedFileDialogs dialogs;
     platform::PosixFiles files;
     char settings[] = "/tmp/standsim-benchmark-XXXXXX.ini";

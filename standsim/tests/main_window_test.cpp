@@ -228,12 +228,13 @@ TEST_F(MainWindowTest, GridPopupOffersInsertAndDeleteOnlyBelowSp) {
 
 TEST_F(MainWindowTest, InsertAndDeleteByteCheckTheirRowAtEveryUse) {
     typeBytes(0x0800, {"11", "22"});
+    grid()->setFocus();
     grid()->setCurrentIndex(grid()->model()->index(1, kColCode));
-    action("SGPaste")->trigger();
+    QTest::keyClick(grid(), Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(ramAt(0x0800), 0x00);
     EXPECT_EQ(ramAt(0x0801), 0x11);
     EXPECT_EQ(ramAt(0x0802), 0x22);
-    action("SGDel")->trigger();
+    QTest::keyClick(grid(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(ramAt(0x0800), 0x11);
 
     state().ProgSaved = true;
