@@ -56,6 +56,19 @@ MnemoEdit::MnemoEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setTabStopDistance(kLabelWidth);
 }
 
+bool MnemoEdit::event(QEvent* event) {
+    // Where the desktop's keys make Ctrl+Y the editor's own redo, the pop-up menu's "Удалить
+    // Строку" still gets it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void MnemoEdit::keyPressEvent(QKeyEvent* event) {
     if (!event->text().isEmpty()) Q_EMIT keyTyped();
     QPlainTextEdit::keyPressEvent(event);

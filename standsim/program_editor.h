@@ -31,6 +31,7 @@ Q_SIGNALS:
     void caretMoved();  // a mouse press, a key press or release, a change of the text
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -295,6 +295,13 @@ TEST_F(MainWindowTest, EditorLineShowsInTheStatusBarAndTemplatesInsertALine) {
     QTest::keyClick(list, Qt::Key_Escape);  // Esc only hides the list
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(editor->toPlainText(), "nop\n\tmvi m, 00\nhlt");
+
+    // Ctrl+Y removes the caret's line.
+    QTextCursor caret = editor->textCursor();
+    caret.setPosition(1);
+    editor->setTextCursor(caret);
+    QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), "\tmvi m, 00\nhlt");
 }
 
 TEST_F(MainWindowTest, ErrorLinesAreFollowedToTheirLineOrAddress) {
