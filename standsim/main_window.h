@@ -9,8 +9,9 @@
 //   window.showMaximized();
 //
 // Every control and command carries its stand name as objectName ("SGrd", "Run2", "SBttnStop").
-// Commands whose parts are not built yet (tool windows, options, about box, program files,
-// assembler) exist with their captions, shortcuts and states; see the hooks in the .cpp file.
+// Not built yet: the tool windows, the front panel, the options dialog and the about box. Their
+// commands exist with their captions, shortcuts and states, and the window's calls into them are
+// marked where they go (main_window.cpp).
 
 #include "grid_rules.h"
 #include "instruction_table.h"
