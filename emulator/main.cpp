@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
 
     const int code = emulator::WinMain(
         messages, folder + "/" + emulator::kOrbelFile, [&](emulator::Emulator& emulator) {
-            emulator::MainDialog dialog(emulator.cpuState(), emulator.commandProcs(),
-                                        {messages, files, help, links});
+            emulator::MainDialog dialog(emulator, {messages, files, help, links},
+                                        QCoreApplication::applicationFilePath().toStdString());
             // Straight out of every event loop: a quit request could be refused by a window.
             QObject::connect(&dialog, &emulator::MainDialog::ended, [] { QApplication::exit(0); });
             dialog.show();

@@ -2,6 +2,7 @@
 
 #include "about_dialog.h"
 #include "dialog_units.h"
+#include "port_dialog.h"
 #include "program_icon.h"
 #include "save_dump_dialog.h"
 #include "texts.h"
@@ -30,11 +31,14 @@ constexpr int kFrameMs = 16;  // about the screen's refresh rate
 
 }  // namespace
 
-MainDialog::MainDialog(CpuState& state, const CommandTable& commands, DialogServices services)
+MainDialog::MainDialog(Emulator& emulator, DialogServices services, std::string programPath)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services),
-      m_shell(state, commands, {services.messages, services.files, m_handoff}, *this) {
+      m_shell(emulator.cpuState(), emulator.commandProcs(),
+              {services.messages, services.files, m_handoff}, *this),
+      m_portHost(emulator.cpuState(), emulator.portSlots(), m_shell, services.messages,
+                 std::move(programPath)) {
     m_registerFrame.setSingleShot(true);
     m_registerFrame.setInterval(kFrameMs);
     connect(&m_registerFrame, &QTimer::timeout, this, &MainDialog::applyRegisters);
@@ -232,9 +236,8 @@ void MainDialog::command(int id) {
         case ids::kStop: m_shell.stop(); break;
         case ids::kHelp: m_services.help.showContents(texts::kHelpFile, this); break;
         case ids::kAbout: openAbout(); break;
-        // Not handled yet: the port host's dialog 600 (connect and disconnect mode).
-        case ids::kConnectPort:
-        case ids::kDisconnectPort: break;
+        case ids::kConnectPort: openPorts(true); break;
+        case ids::kDisconnectPort: openPorts(false); break;
         default: break;
     }
 }
@@ -300,6 +303,12 @@ void MainDialog::closeEvent(QCloseEvent* event) {
 
 void MainDialog::openSaveDump() {
     SaveDumpDialog dialog(this, m_shell, m_services.messages);
+    dialog.exec();
+}
+
+void MainDialog::openPorts(bool connectMode) {
+    PortDialog dialog(this, m_portHost,
+                      connectMode ? PortDialog::Mode::Connect : PortDialog::Mode::Disconnect);
     dialog.exec();
 }
 

@@ -4,7 +4,7 @@
 // view over EmulatorShell: every command goes to the shell, which answers through the
 // EmulatorView calls below.
 //
-//   MainDialog dialog(emulator.cpuState(), emulator.commandProcs(), services);
+//   MainDialog dialog(emulator, services, programPath);   // plug-ins are looked for beside it
 //   QObject::connect(&dialog, &MainDialog::ended, &app, &QCoreApplication::quit);
 //   dialog.show();
 //
@@ -15,14 +15,17 @@
 #include "control_ids.h"
 #include "cpu_state.h"
 #include "dialog_services.h"
+#include "emulator.h"
 #include "emulator_shell.h"
 #include "emulator_view.h"
+#include "port_host.h"
 #include "qt_handoff.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -37,7 +40,7 @@ class MainDialog : public QWidget, public EmulatorView {
     Q_OBJECT
 
 public:
-    MainDialog(CpuState& state, const CommandTable& commands, DialogServices services);
+    MainDialog(Emulator& emulator, DialogServices services, std::string programPath);
     ~MainDialog() override;
 
     EmulatorShell& shell() { return m_shell; }
@@ -67,12 +70,14 @@ private:
     QPushButton* addButton(const char* text, int id, int x, int y);
     void scrollBarAction(int action);
     void openSaveDump();
+    void openPorts(bool connectMode);
     void openAbout();
     void applyRegisters();
 
     DialogServices m_services;
     platform::QtHandoff m_handoff;
     EmulatorShell m_shell;
+    PortHost m_portHost;
 
     QWidget* m_client = nullptr;  // the area below the menu, laid out in dialog units
     QMenuBar* m_menu = nullptr;

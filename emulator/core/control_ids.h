@@ -8,6 +8,7 @@ namespace emulator::ids {
 inline constexpr int kMainDialog = 100;
 inline constexpr int kMainMenu = 200;
 inline constexpr int kAboutDialog = 300;
+inline constexpr int kPortDialog = 600;
 inline constexpr int kSaveDumpDialog = 700;
 
 // Commands: menu 200 items and the main dialog's buttons with the same number do the same
@@ -48,5 +49,6 @@ inline constexpr int kMailLink = 1003;
 inline constexpr int kHomePageLink = 1004;
 inline constexpr int kStartField = 900;
 inline constexpr int kLengthField = 901;
+inline constexpr int kPortList = 800;  // dialog 600's list box
 
 }  // namespace emulator::ids

@@ -62,7 +62,7 @@ bool Emulator::initEmulator(const std::string& orbelPath, platform::MessageServi
 bool Emulator::freeEmulator(platform::MessageService& messages) {
     for (void*& slot : m_portSlots) {
         if (!slot) continue;
-        disconnectPort(slot, *m_cpuState, messages);
+        DisconnectPort(slot, *m_cpuState, messages);
         slot = nullptr;
     }
     if (m_orbelModule) {

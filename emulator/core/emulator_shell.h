@@ -10,8 +10,9 @@
 // instruction after another and after each hands the register refresh to the GUI thread,
 // waiting for it; `running` is the only field both threads write. Whatever else the GUI thread
 // does to the record or the memory during a run (a reset, the memory view, saving a dump,
-// installing port handlers) goes through atInstructionBoundary: it runs during the worker's next
-// hand-off, when no instruction is under way. The same holds while a Step's instruction is under
+// unloading a port plug-in) goes through atInstructionBoundary: it runs during the worker's next
+// hand-off, when no instruction is under way. A plug-in's own table stores need no such wait:
+// each is one pointer-sized store, which an IN or OUT loads once, whole. The same holds while a Step's instruction is under
 // way on the GUI thread itself (a box of an undefined opcode runs the event loop). A command that
 // cannot run now (Run or Step during a run) is refused, not queued. Nothing here waits for the
 // worker without delivering its hand-offs.

@@ -5,8 +5,9 @@
 
 namespace emulator {
 
-void disconnectPort(void* library, CpuState& state, platform::MessageService& messages) {
-    const auto shutPort = reinterpret_cast<ShutPortProc>(platform::findEntry(library, "ShutPort"));
+void DisconnectPort(void* library, CpuState& state, platform::MessageService& messages) {
+    const auto shutPort =
+        reinterpret_cast<ShutPortProc>(platform::findEntry(library, kShutPortName));
     if (!shutPort) {
         showSystemError(messages);
         return;

@@ -1,21 +1,30 @@
 #pragma once
 // The connected port plug-ins: 32 slots of library handles, nullptr for an empty slot, and the
-// disconnection of one plug-in (its ShutPort, then unloading it).
+// disconnection of one plug-in (its ShutPort, then unloading it). What a plug-in offers the host:
+//   InitPort(record, main window)  installs its handlers; 0 when the device is ready
+//   ShutPort(record)               clears them and returns once none of its code runs any more
+//   string 5801                    the device name shown to the user (string_resources.h)
 //
-//   disconnectPort(slots[3], state, messages);  slots[3] = nullptr;
+//   DisconnectPort(slots[3], state, messages);  slots[3] = nullptr;
 
 #include "cpu_state.h"
 #include "message_service.h"
 
 #include <array>
+#include <cstdint>
 
 namespace emulator {
 
 inline constexpr int kPortSlotCount = 32;
 using PortSlots = std::array<void*, kPortSlotCount>;
 
+inline constexpr const char kInitPortName[] = "InitPort";
+inline constexpr const char kShutPortName[] = "ShutPort";
+inline constexpr std::uint32_t kDeviceNameId = 5801;
+
 // Calls the plug-in's ShutPort and unloads it. A plug-in without ShutPort gets the system's text
 // and stays loaded with its handlers installed; the caller empties the slot either way.
-void disconnectPort(void* library, CpuState& state, platform::MessageService& messages);
+// Unloading frees the plug-in's code: call this only when no instruction is under way.
+void DisconnectPort(void* library, CpuState& state, platform::MessageService& messages);
 
 }  // namespace emulator

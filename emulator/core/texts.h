@@ -87,4 +87,11 @@ inline constexpr const char kFileTooLarge[] = "Размер файла боль�
 inline constexpr const char kReadFailed[] = "Ошибка чтения файла";
 inline constexpr const char kWriteFailed[] = "Ошибка записи файла";
 
+// Port host, dialog 600
+inline constexpr const char kPortCaption[] = "Устройства ввода-вывода";
+inline constexpr const char kPortLoadFailed[] = "Ошибка загрузки порта";
+// A connect-list entry: device name + kEntryFileOpen + file name + kEntryFileClose.
+inline constexpr const char kEntryFileOpen[] = " (";
+inline constexpr const char kEntryFileClose[] = ")";
+
 }  // namespace emulator::texts

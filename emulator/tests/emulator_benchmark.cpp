@@ -43,7 +43,7 @@ void FreeRunWithLiveRegisters(benchmark::State& bench) {
         bench.SkipWithError("orbel.so did not load: build target orbel first");
         return;
     }
-    MainDialog dialog(emulator.cpuState(), emulator.commandProcs(), {messages, files, help, links});
+    MainDialog dialog(emulator, {messages, files, help, links}, testing::programPath());
     dialog.show();
     constexpr std::uint16_t kTurns = 5000;
     constexpr std::int64_t kInstructions = 2 + 4 * std::int64_t{kTurns};

@@ -2,10 +2,7 @@
 // and menu items, a free run with the registers live, orbel's box during a run, the memory
 // view's scrolling, the dump commands with dialog 700, help, the about box and the exit.
 
-#include "emulator.h"
-#include "main_dialog.h"
-#include "qt_message_service.h"
-#include "test_support.h"
+#include "dialog_fixture.h"
 #include "texts.h"
 
 #include <QAction>
@@ -34,87 +31,10 @@
 namespace emulator {
 namespace {
 
-int argc = 1;
-char arg0[] = "emulator_gui_tests";
-char* argv[] = {arg0, nullptr};
-
-QApplication& app() {
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
-
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// Processes window events until `done` holds; false after a few seconds.
-bool waitUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// Calls `act` once a visible top-level widget named `name` of type T appears.
-template <typename T>
-void whenShown(const QString& name, std::function<void(T*)> act) {
-    QTimer::singleShot(5, [name, act] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<T*>(w);
-                found && found->isVisible() && (name.isEmpty() || found->objectName() == name)) {
-                act(found);
-                return;
-            }
-        whenShown<T>(name, act);
-    });
-}
-
-struct Dialog : ::testing::Test {
-    platform::ScriptedMessages messages;
-    platform::ScriptedFileDialogs files;
-    platform::RecordedHelp help;
-    platform::RecordedLinks links;
-    Emulator emulator;
-    std::unique_ptr<MainDialog> dialog;
-    testing::TempFolder folder;
-
-    void SetUp() override {
-        app();
-        platform::installProgramMessageService(&messages);  // orbel's boxes
-        ASSERT_TRUE(emulator.initEmulator(testing::orbelPath(), messages));
-        dialog = std::make_unique<MainDialog>(emulator.cpuState(), emulator.commandProcs(),
-                                              DialogServices{messages, files, help, links});
-        dialog->show();
-    }
-    void TearDown() override {
-        dialog.reset();
-        platform::installProgramMessageService(nullptr);
-        emulator.freeEmulator(messages);
-    }
-
-    CpuState& state() { return emulator.cpuState(); }
-    void load(std::uint16_t address, std::initializer_list<std::uint8_t> bytes) {
-        for (std::uint8_t b : bytes) state().memory[address++] = b;
-    }
-    QString value(int id) { return dialog->findChild<QLabel*>(QString::number(id))->text(); }
-    QPushButton* button(int id) { return dialog->findChild<QPushButton*>(QString::number(id)); }
-    QAction* action(int id) { return dialog->findChild<QAction*>(QString::number(id)); }
-    void click(int id) { QTest::mouseClick(button(id), Qt::LeftButton); }
-    QTableWidget* memoryView() {
-        return dialog->findChild<QTableWidget*>(QString::number(ids::kMemoryView));
-    }
-    QScrollBar* memoryScroll() {
-        return dialog->findChild<QScrollBar*>(QString::number(ids::kMemoryScroll));
-    }
-    bool runControlsEnabled() {
-        return button(ids::kRun)->isEnabled() && button(ids::kStep)->isEnabled() &&
-               action(ids::kRun)->isEnabled() && action(ids::kStep)->isEnabled() &&
-               action(ids::kLoadDump)->isEnabled();
-    }
-    bool waitForStop() {
-        return waitUntil([&] { return !dialog->shell().isRunning(); });
-    }
-};
+using testing::Dialog;
+using testing::text;
+using testing::waitUntil;
+using testing::whenShown;
 
 TEST_F(Dialog, ControlsCarryTheirNumbersAndTexts) {
     EXPECT_EQ(dialog->objectName(), "100");

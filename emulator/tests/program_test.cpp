@@ -19,11 +19,6 @@
 namespace emulator {
 namespace {
 
-std::string programPath() {
-    const char* bin = std::getenv("TRAINSET_BIN");
-    return std::string(bin ? bin : "../bin") + "/emulator";
-}
-
 struct Process {
     pid_t pid = 0;
     explicit Process(const std::string& path) {
@@ -61,14 +56,14 @@ bool lockHeldElsewhere() {
 
 TEST(Program, StartsWithTheLockAndOrbelFromItsOwnFolder) {
     testing::OwnRuntimeFolder runtime;
-    Process first(programPath());
+    Process first(testing::programPath());
     ASSERT_TRUE(eventually(lockHeldElsewhere));
     ASSERT_TRUE(eventually([&] { return first.maps().find("/orbel.so") != std::string::npos; }));
     const std::string orbel = testing::orbelPath();
     EXPECT_NE(first.maps().find(std::filesystem::canonical(orbel).string()), std::string::npos);
 
     // The second copy stops at the single-instance check: it shows its box and binds nothing.
-    Process second(programPath());
+    Process second(testing::programPath());
     ASSERT_TRUE(
         eventually([&] { return second.maps().find("libQt6Widgets") != std::string::npos; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -35,10 +35,15 @@ struct OwnRuntimeFolder {
     }
 };
 
-// The orbel.so of this build: $TRAINSET_BIN (set by the test run), else ../bin.
-inline std::string orbelPath() {
+// The folder of this build's programs and libraries: $TRAINSET_BIN (set by the test run), else
+// ../bin.
+inline std::string binFolder() {
     const char* bin = std::getenv("TRAINSET_BIN");
-    return std::string(bin ? bin : "../bin") + "/orbel.so";
+    return bin ? bin : "../bin";
 }
+inline std::string orbelPath() { return binFolder() + "/orbel.so"; }
+inline std::string simplePath() { return binFolder() + "/simple.so"; }
+// The emulator program there: the port host looks for plug-ins beside it.
+inline std::string programPath() { return binFolder() + "/emulator"; }
 
 }  // namespace emulator::testing
