@@ -48,8 +48,11 @@ struct Host : testing::ShellTest {
     }
     void TearDown() override {
         ShellTest::TearDown();
-        for (void*& slot : slots)
-            if (slot) DisconnectPort(slot, state, messages), slot = nullptr;
+        for (void*& slot : slots) {
+            if (!slot) continue;
+            DisconnectPort(slot, state, messages);
+            slot = nullptr;
+        }
     }
     void useProgram(const std::string& programPath) {
         host = std::make_unique<PortHost>(state, slots, shell, messages, programPath);
