@@ -42,7 +42,6 @@ inline std::string binFolder() {
     return bin ? bin : "../bin";
 }
 inline std::string orbelPath() { return binFolder() + "/orbel.so"; }
-inline std::string simplePath() { return binFolder() + "/simple.so"; }
 // The emulator program there: the port host looks for plug-ins beside it.
 inline std::string programPath() { return binFolder() + "/emulator"; }
 
