@@ -49,4 +49,20 @@ std::uint8_t HexToByte(std::string_view text, bool& HexOk) {
     return static_cast<std::uint8_t>(high * 16 + low);
 }
 
+int textLength(std::string_view text) {
+    int length = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++length;  // not a continuation byte
+    return length;
+}
+
+std::optional<std::uint16_t> HexToWord(std::string_view text) {
+    if (textLength(text) != 4) return std::nullopt;
+    bool highOk = false, lowOk = false;
+    const std::uint8_t high = HexToByte(text.substr(0, 2), highOk);
+    const std::uint8_t low = HexToByte(text.substr(2), lowOk);
+    if (!highOk || !lowOk) return std::nullopt;
+    return static_cast<std::uint16_t>(high << 8 | low);
+}
+
 }  // namespace standsim

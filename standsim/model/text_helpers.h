@@ -8,6 +8,7 @@
 // Texts are UTF-8. Only the Latin letters a-f are taken as lower-case digits.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,12 @@ std::string ByteToBin(std::uint8_t value);
 // were two hexadecimal digits; when not, the result is 0. Fewer than two characters are invalid;
 // characters after the second are ignored ("1Z" is invalid, "12Z" gives 12h).
 std::uint8_t HexToByte(std::string_view text, bool& HexOk);
+
+// The number of characters of a UTF-8 text: the tool windows' edits count characters.
+int textLength(std::string_view text);
+
+// The address typed into a four-digit edit: a text of exactly four characters whose two halves
+// are valid bytes (HexToByte), high byte first ("0bb0" gives 0BB0h); empty for any other text.
+std::optional<std::uint16_t> HexToWord(std::string_view text);
 
 }  // namespace standsim

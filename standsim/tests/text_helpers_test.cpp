@@ -38,6 +38,24 @@ TEST(TextHelpers, EveryByteRoundTripsThroughItsHexDigits) {
     }
 }
 
+TEST(TextHelpers, HexToWordTakesExactlyFourCharacters) {
+    struct Case {
+        const char* text;
+        std::optional<std::uint16_t> value;
+    };
+    const Case cases[] = {
+        {"0BB0", 0x0BB0}, {"0bb0", 0x0BB0}, {"FFFF", 0xFFFF}, {"0000", 0x0000},
+        {"", {}},         {"0BB", {}},      {"0BB00", {}},    {"0G00", {}},
+        {"000G", {}},     {"0B Ж", {}},     {"ЖЖЖЖ", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(HexToWord(c.text), c.value);
+    }
+    EXPECT_EQ(textLength("ЖЖ"), 2);  // four bytes, two characters
+    EXPECT_EQ(textLength("0BB0"), 4);
+}
+
 TEST(TextHelpers, FixedWidthForms) {
     EXPECT_EQ(ByteToHex(0x00), "00");
     EXPECT_EQ(ByteToHex(0x0A), "0A");
