@@ -1,29 +1,70 @@
 #pragma once
-// The tool windows' hexadecimal edits on Qt: the stand's key filter on a line edit, and writes
-// that leave an edit alone when it already shows the text.
+// The hexadecimal edits of the stand's tool windows (registers, ports, RAM cell editor, options)
+// and the spin buttons beside them.
 //
-//   installHexKeys(edit, HexKeys::Digits);   // a-f go in upper case, "g" and Enter do nothing
-//   setTextIfChanged(edit, "0BB0");          // textChanged (the edit's change rule) only if new
+//   auto* edit = new HexEdit(4, HexEdit::Enter::Passes, page);   // Enter reaches the OK button
+//   connect(edit, &QLineEdit::textChanged, this, ...);  // the change rule; runs for setText too
+//   connect(edit, &HexEdit::left, this, ...);           // rewrite it from the model value
+//   edit->rewrite(QString::fromStdString(wordToHex(value)));   // identical text: no change rule
 //
-// The filter acts on key events that carry a character (QKeyEvent::text()); keys without one
-// (arrows, Home, shortcuts that Qt consumed) are the edit's own. Pasting with the mouse or
-// Shift+Ins is not a typed character and is not filtered: the change rules check every text.
+// The key filter sees character keys only, as the stand's windows did: it upper-cases a-f and
+// refuses every character but Backspace, 0-9, A-F and, where it commits, Enter. A refused key
+// inserts nothing (the stand turned it into the bell character); that includes the control
+// characters of Ctrl+C, Ctrl+V and Ctrl+X. Esc is left to the window (a dialog's cancel button).
+// Text pasted from the context menu is not filtered: the change rules check every text anyway.
 
-#include "hex_keys.h"
+#include <QLineEdit>
+#include <QWidget>
 
-#include <QString>
-
-#include <string>
-
-class QLineEdit;
+class QToolButton;
 
 namespace standsim {
 
-void installHexKeys(QLineEdit* edit, HexKeys keys);
+// Whether a typed character passes a hexadecimal edit's key filter (after upper-casing).
+bool isHexEditKey(QChar c, bool enterPasses);
 
-// Writes the text only when the edit shows another one, as a VCL edit's OnChange fires only for
-// a new text.
-void setTextIfChanged(QLineEdit* edit, const QString& text);
-void setTextIfChanged(QLineEdit* edit, const std::string& utf8);
+class HexEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class Enter { Refused, Passes };
+    HexEdit(int maxChars, Enter enter, QWidget* parent = nullptr);
+
+    // Sets the text unless it is already shown, so the change rule runs only for a real change
+    // (a VCL edit's OnChange does not fire for an identical text; textChanged would).
+    void rewrite(const QString& text);
+
+Q_SIGNALS:
+    // The focus moved to another control of the window (OnExit). Not sent when the window only
+    // loses activation or a pop-up menu opens: the stand's edits kept their text then.
+    void left();
+    // A click released inside the edit (OnClick).
+    void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_enterPasses;
+};
+
+// TSpinButton: two small arrow buttons, one above the other, repeating while held.
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpinButton(QWidget* parent = nullptr);
+
+    QToolButton* upButton() const { return m_up; }
+    QToolButton* downButton() const { return m_down; }
+
+Q_SIGNALS:
+    void upClicked();
+    void downClicked();
+
+private:
+    QToolButton* m_up;
+    QToolButton* m_down;
+};
 
 }  // namespace standsim
