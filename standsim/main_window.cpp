@@ -3,12 +3,14 @@
 
 #include "main_window.h"
 
+#include "about_box.h"
 #include "command_templates.h"
 #include "disassembler.h"
 #include "error_pane.h"
 #include "error_reporter.h"
 #include "error_target.h"
 #include "model_state.h"
+#include "options_dialog.h"
 #include "program_editor.h"
 #include "program_grid_view.h"
 #include "text_helpers.h"
@@ -43,7 +45,8 @@ TLForm1::TLForm1(ModelState& state, const WindowServices& services, QWidget* par
       m_interp(state, *this, services.messages),
       m_runs(state, *this, *this, m_interp, services.handoff),
       m_commands(state, *this, *this, m_grid, m_table,
-                 {services.messages, services.dialogs, services.files, services.settingsPath}) {
+                 {services.messages, services.dialogs, services.files, services.settingsPath}),
+      m_options(state, *this, [this] { m_commands.SaveRegFile(); }) {
     buildUi();
     connectCommands();
     FormCreate();
@@ -52,6 +55,9 @@ TLForm1::TLForm1(ModelState& state, const WindowServices& services, QWidget* par
 TLForm1::~TLForm1() {
     m_runs.waitForThreads();
     m_grid.setListener(nullptr);
+    // The window's widgets are torn down after its members, and a visible grid still asks its
+    // model for the header then: the model, which reads m_grid, goes while m_grid is there.
+    delete m_gridModel;
 }
 
 void TLForm1::FormCreate() {
@@ -304,8 +310,8 @@ void TLForm1::followError(const QString& line) {
 }
 
 // --- views, help and dialogs ---------------------------------------------------------------------
-// The tool windows, the options dialog and the about box are not built yet: their commands
-// enable what the stand enables and show nothing.
+// The tool windows are not built yet: their commands enable what the stand enables and show
+// nothing.
 
 void TLForm1::Registers1Click() { action("CloseAll1")->setEnabled(true); }
 
@@ -324,9 +330,15 @@ void TLForm1::All1Click() {
 
 void TLForm1::CloseAll1Click() { action("CloseAll1")->setEnabled(false); }
 
-void TLForm1::Options1Click() {}
+// The options dialog cannot be opened during a run: its values would change under the program.
+void TLForm1::Options1Click() {
+    if (m_runs.runActive() || !m_optionsDialog) return;
+    m_optionsDialog->exec();
+}
 
-void TLForm1::About1Click() {}
+void TLForm1::About1Click() {
+    if (m_aboutBox) m_aboutBox->exec();
+}
 
 void TLForm1::showHelp(int context) {
     // Our help viewer opens the file itself; the context tells which topic the window asked for.

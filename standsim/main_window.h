@@ -9,13 +9,14 @@
 //   window.showMaximized();
 //
 // Every control and command carries its stand name as objectName ("SGrd", "Run2", "SBttnStop").
-// Not built yet: the tool windows, the front panel, the options dialog and the about box. Their
-// commands exist with their captions, shortcuts and states, and the window's calls into them are
-// marked where they go (main_window.cpp).
+// Not built yet: the tool windows and the front panel. Their commands exist with their captions,
+// shortcuts and states, and the window's calls into them are marked where they go
+// (main_window.cpp).
 
 #include "grid_rules.h"
 #include "instruction_table.h"
 #include "interpreter.h"
+#include "options_commands.h"
 #include "program_commands.h"
 #include "program_grid.h"
 #include "program_window.h"
@@ -46,6 +47,8 @@ namespace standsim {
 
 struct ModelState;
 class ErrorPane;
+class TFAbout;
+class TLForm7;
 class ProgramEditor;
 class ProgramGridModel;
 class ProgramGridView;
@@ -86,7 +89,7 @@ public:
     void setEditorReadOnly(bool readOnly) override;
     void hideErrorPane() override;
     void showFrontPanel() override;
-    int TrackBarPosition() const override { return m_controls.Trck_Pos; }
+    int TrackBarPosition() const override { return m_options.controls().TrckBar1; }
 
     // --- ProgramWindow ------------------------------------------------------------------------
     std::string EditorText() const override;
@@ -151,6 +154,11 @@ public:
 
     RunControl& runs() { return m_runs; }
     ProgramCommands& commands() { return m_commands; }
+    // The options dialog's values; the dialog and the settings of its controls live here.
+    OptionsCommands& options() { return m_options; }
+    // The dialogs, created after the window in the start-up order.
+    void setOptionsDialog(TLForm7* dialog) { m_optionsDialog = dialog; }
+    void setAboutBox(TFAbout* box) { m_aboutBox = box; }
     ProgramGrid& grid() { return m_grid; }
     ProgramEditor& editorColumn() const { return *m_editorColumn; }
     // The status bar's three panels (0: line, 1: "Имя файла :", 2: the file name).
@@ -187,6 +195,7 @@ private:
     Interpreter m_interp;
     RunControl m_runs;
     ProgramCommands m_commands;
+    OptionsCommands m_options;  // TLForm7 without its widgets
 
     QToolBar* m_toolBar = nullptr;
     QFrame* m_menuBevel = nullptr;
@@ -202,9 +211,8 @@ private:
 
     int SelRow = 0;  // the grid row last clicked: the target of "&Точка останова"
     int m_stackBoundary = 0;  // the grid row of SP at the last SetSP; 0: none yet
-    // The settings kept in the options dialog's controls (its track bar and check boxes),
-    // until the dialog exists; the view ticks are the menu's own.
-    ControlSettings m_controls;
+    TLForm7* m_optionsDialog = nullptr;
+    TFAbout* m_aboutBox = nullptr;
     bool m_closing = false;  // the close check said yes: the window closes
 };
 

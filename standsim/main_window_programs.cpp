@@ -119,7 +119,12 @@ void TLForm1::ShowRecentFiles(const std::vector<std::string>& captions) {
 }
 
 ControlSettings TLForm1::controlSettings() const {
-    ControlSettings s = m_controls;
+    const OptionsControls& options = m_options.controls();
+    ControlSettings s;
+    s.Trck_Pos = options.TrckBar1;
+    s.Auto_Asm = options.CkBoxAsm;
+    s.Auto_DisAsm = options.CkBoxDisAsm;
+    s.Default = options.BitBtnDef;
     s.Tools_Bar_Visible = action("Tools1")->isChecked();
     s.Mes_Box_Visible = action("MesBox1")->isChecked();
     s.Decoding = action("Decoder1")->isChecked();
@@ -127,7 +132,7 @@ ControlSettings TLForm1::controlSettings() const {
 }
 
 void TLForm1::applyControlSettings(const ControlSettings& settings) {
-    m_controls = settings;
+    m_options.loadControls(settings);
     action("Tools1")->setChecked(settings.Tools_Bar_Visible);
     m_toolBar->setVisible(settings.Tools_Bar_Visible);
     action("MesBox1")->setChecked(settings.Mes_Box_Visible);

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "about_box.h"
+#include "options_dialog.h"
 #include "splash.h"
 
 #include "qt_file_dialogs.h"
@@ -38,6 +40,12 @@ void StandApp::start() {
     // they are built.
     m_main = std::make_unique<TLForm1>(m_state, m_services);
     if (m_observer) m_observer(*m_main);
+    auto* options = new TLForm7(m_main->options(), m_main.get());  // released with the window
+    m_main->setOptionsDialog(options);
+    if (m_observer) m_observer(*options);
+    auto* about = new TFAbout(m_main.get());
+    m_main->setAboutBox(about);
+    if (m_observer) m_observer(*about);
     createFrontPanelSteps();
 
     m_main->showMaximized();
