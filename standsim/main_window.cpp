@@ -13,7 +13,11 @@
 #include "options_dialog.h"
 #include "program_editor.h"
 #include "program_grid_view.h"
+#include "ram_window.h"
+#include "registers_window.h"
+#include "stack_window.h"
 #include "text_helpers.h"
+#include "tool_window.h"
 
 #include "desktop_services.h"
 
@@ -99,7 +103,7 @@ void TLForm1::markChanged() { m_state.ProgSaved = false; }
 // --- StandHost -----------------------------------------------------------------------------------
 
 void TLForm1::ReWriteForm() {
-    // The registers window re-reads the model here once it exists.
+    if (m_registersWindow) m_registersWindow->ReWriteForm();
 }
 
 void TLForm1::SetPC(bool scroll) {
@@ -115,15 +119,16 @@ void TLForm1::SetPC(bool scroll) {
 }
 
 void TLForm1::SetSP() {
-    // The stack window moves its "SP >" marker here once it exists; the grid's labels follow SP.
-    const int oldBoundary = m_stackBoundary > 0 ? m_stackBoundary : m_grid.RowCount();
-    m_stackBoundary = gridRow(m_state.RegSP);
-    labelStack(m_grid, oldBoundary, m_stackBoundary);
+    // The stack window moves its "SP >" marker; the grid's "Стек" labels follow it.
+    if (m_stackWindow) m_stackWindow->SetSP();
 }
 
 void TLForm1::ShowMemCell(int offset) {
-    // Also the RAM and stack windows' cells, once they exist.
     m_grid.setCells(kColCode, offset + 1, ByteToHex(m_state.Ram.read(offset)));
+    if (m_ramWindow) m_ramWindow->showMemCell(offset);
+    if (m_stackWindow) m_stackWindow->showMemCell(offset);
+    // The M[H.L] box shows the same byte when H.L addresses it, whoever wrote it.
+    if (m_registersWindow) m_registersWindow->memCellShown(offset);
 }
 
 void TLForm1::ShowBusCycle(const BusCycle&) {
@@ -310,14 +315,66 @@ void TLForm1::followError(const QString& line) {
 }
 
 // --- views, help and dialogs ---------------------------------------------------------------------
-// The tool windows are not built yet: their commands enable what the stand enables and show
-// nothing.
+// The windows not built yet (ports, front panel): their commands enable what the stand enables
+// and show nothing.
 
-void TLForm1::Registers1Click() { action("CloseAll1")->setEnabled(true); }
+void TLForm1::setRegistersWindow(TLForm5* window) {
+    m_registersWindow = window;
+    connect(window, &ToolWindow::closed, this, &TLForm1::toolWindowClosed);
+}
 
-void TLForm1::Data1Click() { action("CloseAll1")->setEnabled(true); }
+void TLForm1::setStackWindow(TLForm6* window) {
+    m_stackWindow = window;
+    connect(window, &ToolWindow::closed, this, &TLForm1::toolWindowClosed);
+}
 
-void TLForm1::Stack1Click() { action("CloseAll1")->setEnabled(true); }
+void TLForm1::setRamWindow(TLForm4* window) {
+    m_ramWindow = window;
+    connect(window, &ToolWindow::closed, this, &TLForm1::toolWindowClosed);
+}
+
+void TLForm1::showToolWindow(QWidget* window) {
+    if (!window) return;
+    window->show();
+    window->raise();
+}
+
+// Closing the last of the registers, stack and RAM windows leaves nothing for "&Закрыть все".
+void TLForm1::toolWindowClosed() {
+    for (const QWidget* w :
+         {static_cast<QWidget*>(m_registersWindow), static_cast<QWidget*>(m_stackWindow),
+          static_cast<QWidget*>(m_ramWindow)})
+        if (w && w->isVisible()) return;
+    action("CloseAll1")->setEnabled(false);
+}
+
+void TLForm1::ArrangeForms() {
+    if (!m_registersWindow) return;
+    const QSize r = m_registersWindow->frameGeometry().size();
+    const ToolLayout at = arrangeForms(mainWindowFrame(*this), {r.width(), r.height()});
+    m_registersWindow->move(at.registers.left, at.registers.top);
+    for (auto [window, rect] :
+         {std::pair<QWidget*, WindowRect>{m_stackWindow, at.stack}, {m_ramWindow, at.ram}}) {
+        if (!window) continue;
+        window->move(rect.left, rect.top);
+        window->resize(rect.width, rect.height);
+    }
+}
+
+void TLForm1::Registers1Click() {
+    action("CloseAll1")->setEnabled(true);
+    showToolWindow(m_registersWindow);
+}
+
+void TLForm1::Data1Click() {
+    action("CloseAll1")->setEnabled(true);
+    showToolWindow(m_ramWindow);
+}
+
+void TLForm1::Stack1Click() {
+    action("CloseAll1")->setEnabled(true);
+    showToolWindow(m_stackWindow);
+}
 
 void TLForm1::Ports1Click() {}
 
@@ -325,10 +382,19 @@ void TLForm1::Display1Click() { action("CloseAll1")->setEnabled(true); }
 
 void TLForm1::All1Click() {
     action("CloseAll1")->setEnabled(true);
+    ArrangeForms();
+    showToolWindow(m_registersWindow);
+    showToolWindow(m_stackWindow);
+    showToolWindow(m_ramWindow);
     if (action("Close1")->isEnabled()) m_editorColumn->editor()->setFocus();
 }
 
-void TLForm1::CloseAll1Click() { action("CloseAll1")->setEnabled(false); }
+void TLForm1::CloseAll1Click() {
+    for (QWidget* w : {static_cast<QWidget*>(m_ramWindow), static_cast<QWidget*>(m_registersWindow),
+                       static_cast<QWidget*>(m_stackWindow)})
+        if (w && w->isVisible()) w->close();
+    action("CloseAll1")->setEnabled(false);
+}
 
 // The options dialog cannot be opened during a run: its values would change under the program.
 void TLForm1::Options1Click() {

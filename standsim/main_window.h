@@ -48,6 +48,9 @@ namespace standsim {
 struct ModelState;
 class ErrorPane;
 class TFAbout;
+class TLForm4;
+class TLForm5;
+class TLForm6;
 class TLForm7;
 class ProgramEditor;
 class ProgramGridModel;
@@ -159,6 +162,10 @@ public:
     // The dialogs, created after the window in the start-up order.
     void setOptionsDialog(TLForm7* dialog) { m_optionsDialog = dialog; }
     void setAboutBox(TFAbout* box) { m_aboutBox = box; }
+    // The registers, stack and RAM windows, which show the model beside the grid.
+    void setRegistersWindow(TLForm5* window);
+    void setStackWindow(TLForm6* window);
+    void setRamWindow(TLForm4* window);
     ProgramGrid& grid() { return m_grid; }
     ProgramEditor& editorColumn() const { return *m_editorColumn; }
     // The status bar's three panels (0: line, 1: "Имя файла :", 2: the file name).
@@ -185,6 +192,9 @@ private:
     void gridReleased(int column, int row, Qt::MouseButton button);
     void SGPMenu1Popup();
     void markChanged();
+    void ArrangeForms();
+    void showToolWindow(QWidget* window);
+    void toolWindowClosed();
 
     ModelState& m_state;
     platform::MessageService& m_messages;
@@ -210,9 +220,11 @@ private:
     QMenu* m_recentMenu = nullptr;
 
     int SelRow = 0;  // the grid row last clicked: the target of "&Точка останова"
-    int m_stackBoundary = 0;  // the grid row of SP at the last SetSP; 0: none yet
     TLForm7* m_optionsDialog = nullptr;
     TFAbout* m_aboutBox = nullptr;
+    TLForm5* m_registersWindow = nullptr;
+    TLForm6* m_stackWindow = nullptr;
+    TLForm4* m_ramWindow = nullptr;
     bool m_closing = false;  // the close check said yes: the window closes
 };
 

@@ -2,7 +2,11 @@
 
 #include "about_box.h"
 #include "options_dialog.h"
+#include "ram_cell_dialog.h"
+#include "ram_window.h"
+#include "registers_window.h"
 #include "splash.h"
+#include "stack_window.h"
 
 #include "qt_file_dialogs.h"
 #include "qt_handoff.h"
@@ -40,12 +44,26 @@ void StandApp::start() {
     // they are built.
     m_main = std::make_unique<TLForm1>(m_state, m_services);
     if (m_observer) m_observer(*m_main);
+    // The tool windows are the main window's, released with it.
+    auto* registers = new TLForm5(m_state, *m_main, m_main.get());
+    m_main->setRegistersWindow(registers);
+    if (m_observer) m_observer(*registers);
+    auto* stack = new TLForm6(m_state, m_main->grid(), m_main.get(), *registers);
+    m_main->setStackWindow(stack);
+    if (m_observer) m_observer(*stack);
+    auto* ram = new TLForm4(m_state, m_main.get(), *registers);
+    m_main->setRamWindow(ram);
+    if (m_observer) m_observer(*ram);
     auto* options = new TLForm7(m_main->options(), m_main.get());  // released with the window
     m_main->setOptionsDialog(options);
     if (m_observer) m_observer(*options);
     auto* about = new TFAbout(m_main.get());
     m_main->setAboutBox(about);
     if (m_observer) m_observer(*about);
+    auto* cellEditor = new TFrmDataEdit1(m_state, *m_main, m_main->grid(), m_main.get());
+    QObject::connect(stack, &TLForm6::editRequested, cellEditor, &TFrmDataEdit1::edit);
+    QObject::connect(ram, &TLForm4::editRequested, cellEditor, &TFrmDataEdit1::edit);
+    if (m_observer) m_observer(*cellEditor);
     createFrontPanelSteps();
 
     m_main->showMaximized();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QScreen>
 
 namespace standsim {
 
@@ -21,6 +22,25 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     hide();
     Q_EMIT closed();
+}
+
+MainWindowFrame mainWindowFrame(const QWidget& main) {
+    const bool shown = main.isVisible();
+    QRect outer = main.frameGeometry();
+    if (!shown)
+        if (const QScreen* screen = main.screen()) outer = screen->availableGeometry();
+    // Before the first show a bar has no height of its own yet: its size hint is what it takes.
+    const auto heightOf = [shown](const QWidget* bar) {
+        if (!bar || bar->isHidden()) return 0;
+        return shown ? bar->height() : bar->sizeHint().height();
+    };
+    MainWindowFrame frame;
+    frame.width = outer.width();
+    frame.height = outer.height();
+    frame.top = outer.top();
+    frame.toolBarHeight = heightOf(main.findChild<QWidget*>(QStringLiteral("ToolBar")));
+    frame.statusBarHeight = heightOf(main.findChild<QWidget*>(QStringLiteral("StatusBar1")));
+    return frame;
 }
 
 QFont standFont() {

@@ -8,6 +8,8 @@
 //
 // The windows neither keep the program alive nor end it: the main window's close ends it.
 
+#include "tool_layout.h"
+
 #include <QWidget>
 
 class QFont;
@@ -27,6 +29,11 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
+
+// The main window's frame that the tool windows are placed against: its size, its top and the
+// heights of its tool bar ("ToolBar", 0 while hidden) and status bar ("StatusBar1"). Before the
+// main window is first shown, which it is maximized, its size is the screen's available area.
+MainWindowFrame mainWindowFrame(const QWidget& main);
 
 // The font of the stand's windows and controls: "MS Sans Serif" of 8 points, 11 pixels, or the
 // system's sans-serif face where that family is missing.

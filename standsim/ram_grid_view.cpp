@@ -1,0 +1,149 @@
+#include "ram_grid_view.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace standsim {
+
+namespace {
+
+constexpr int kRowHeight = 17;
+constexpr int kFrameMs = 16;  // about the screen's rate
+
+}  // namespace
+
+// --- model ---------------------------------------------------------------------------------------
+
+RamGridModel::RamGridModel(int columns, int rows, int fixedRows, CellText text, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_columns(columns),
+      m_rows(rows),
+      m_fixedRows(fixedRows),
+      m_text(std::move(text)) {}
+
+int RamGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int RamGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QString RamGridModel::cellText(int column, int row) const {
+    return QString::fromStdString(m_text(column, row));
+}
+
+QVariant RamGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    switch (role) {
+        case Qt::DisplayRole: return cellText(index.column(), index.row());
+        case Qt::BackgroundRole:
+            if (index.column() == 0) return QApplication::palette().button();
+            return {};
+        case Qt::ForegroundRole:
+            // The fixed column takes no selection, but its text is not greyed.
+            if (index.column() == 0) return QApplication::palette().buttonText();
+            return {};
+        default: return {};
+    }
+}
+
+QVariant RamGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || m_fixedRows == 0) return {};
+    if (role == Qt::DisplayRole) return cellText(section, 0);
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags RamGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid() || index.column() == 0 || index.row() < m_fixedRows)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void RamGridModel::cellShown(int column, int row) {
+    if (row < m_fixedRows) {
+        Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+        return;
+    }
+    const QModelIndex at = index(row, column);
+    if (at.isValid()) Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
+}
+
+// --- view ----------------------------------------------------------------------------------------
+
+RamGridView::RamGridView(RamGridModel* model, const QString& objectName, QWidget* parent)
+    : QTableView(parent) {
+    setObjectName(objectName);
+    setModel(model);
+    setWordWrap(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setCornerButtonEnabled(false);
+
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(8);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    QHeaderView* header = horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setMinimumSectionSize(8);
+    header->setFixedHeight(kRowHeight + 2);
+    if (model->fixedRows() == 0)
+        header->hide();
+    else
+        setRowHidden(0, true);  // the header row is drawn by the header
+
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(kFrameMs);
+    connect(&m_frame, &QTimer::timeout, this,
+            [this] { setCurrentCell(m_pendingColumn, m_pendingRow); });
+}
+
+void RamGridView::setCurrentCell(int column, int row) {
+    m_frame.stop();
+    const QModelIndex at = model()->index(row, column);
+    if (!at.isValid()) return;
+    setCurrentIndex(at);
+    scrollTo(at);
+}
+
+void RamGridView::setCurrentCellSoon(int column, int row) {
+    m_pendingColumn = column;
+    m_pendingRow = row;
+    if (!m_frame.isActive()) m_frame.start();
+}
+
+void RamGridView::mousePressEvent(QMouseEvent* event) {
+    // The fixed column takes no current cell, as a fixed column of the stand's grids.
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && isFixedColumn(at.column())) return;
+    QTableView::mousePressEvent(event);
+}
+
+void RamGridView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid()) Q_EMIT cellReleased(at.column(), at.row());
+}
+
+void RamGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    Q_EMIT gridDoubleClicked();
+}
+
+void RamGridView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Q_EMIT enterPressed();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+}  // namespace standsim
