@@ -9,8 +9,10 @@
 #include "error_pane.h"
 #include "error_reporter.h"
 #include "error_target.h"
+#include "front_panel_window.h"
 #include "model_state.h"
 #include "options_dialog.h"
+#include "ports_window.h"
 #include "program_editor.h"
 #include "program_grid_view.h"
 #include "ram_window.h"
@@ -131,16 +133,18 @@ void TLForm1::ShowMemCell(int offset) {
     if (m_registersWindow) m_registersWindow->memCellShown(offset);
 }
 
-void TLForm1::ShowBusCycle(const BusCycle&) {
-    // The front panel's bus lamps, once the panel exists.
+void TLForm1::ShowBusCycle(const BusCycle& cycle) {
+    if (m_frontPanel) m_frontPanel->ShowBusCycle(cycle);
 }
 
-void TLForm1::SetInPorts(std::uint8_t, std::uint8_t) {
-    // The ports window and the front panel's switches, once they exist.
+void TLForm1::SetInPorts(std::uint8_t port, std::uint8_t) {
+    if (m_portsWindow) m_portsWindow->SetInPorts(port);
+    if (m_frontPanel) m_frontPanel->showInPort(port);
 }
 
-void TLForm1::SetOutPorts(std::uint8_t, std::uint8_t) {
-    // The ports window, the LEDs and the display, once they exist.
+void TLForm1::SetOutPorts(std::uint8_t port, std::uint8_t value) {
+    if (m_portsWindow) m_portsWindow->SetOutPorts(port);
+    if (m_frontPanel) m_frontPanel->showOutPort(port, value);
 }
 
 void TLForm1::showErrorPane() {
@@ -189,7 +193,7 @@ void TLForm1::hideErrorPane() {
 }
 
 void TLForm1::showFrontPanel() {
-    // The front panel shows itself here once it exists.
+    if (m_frontPanel && m_frontPanel->isHidden()) showToolWindow(m_frontPanel);
 }
 
 // --- run commands --------------------------------------------------------------------------------
@@ -315,8 +319,6 @@ void TLForm1::followError(const QString& line) {
 }
 
 // --- views, help and dialogs ---------------------------------------------------------------------
-// The windows not built yet (ports, front panel): their commands enable what the stand enables
-// and show nothing.
 
 void TLForm1::setRegistersWindow(TLForm5* window) {
     m_registersWindow = window;
@@ -333,17 +335,25 @@ void TLForm1::setRamWindow(TLForm4* window) {
     connect(window, &ToolWindow::closed, this, &TLForm1::toolWindowClosed);
 }
 
+void TLForm1::setPortsWindow(TLPorts* window) { m_portsWindow = window; }
+
+void TLForm1::setFrontPanel(TLForm2* panel) {
+    m_frontPanel = panel;
+    connect(panel, &ToolWindow::closed, this, &TLForm1::toolWindowClosed);
+}
+
 void TLForm1::showToolWindow(QWidget* window) {
     if (!window) return;
     window->show();
     window->raise();
 }
 
-// Closing the last of the registers, stack and RAM windows leaves nothing for "&Закрыть все".
+// Closing the last of the registers, stack, RAM and front-panel windows leaves nothing for
+// "&Закрыть все".
 void TLForm1::toolWindowClosed() {
     for (const QWidget* w :
          {static_cast<QWidget*>(m_registersWindow), static_cast<QWidget*>(m_stackWindow),
-          static_cast<QWidget*>(m_ramWindow)})
+          static_cast<QWidget*>(m_ramWindow), static_cast<QWidget*>(m_frontPanel)})
         if (w && w->isVisible()) return;
     action("CloseAll1")->setEnabled(false);
 }
@@ -353,8 +363,9 @@ void TLForm1::ArrangeForms() {
     const QSize r = m_registersWindow->frameGeometry().size();
     const ToolLayout at = arrangeForms(mainWindowFrame(*this), {r.width(), r.height()});
     m_registersWindow->move(at.registers.left, at.registers.top);
-    for (auto [window, rect] :
-         {std::pair<QWidget*, WindowRect>{m_stackWindow, at.stack}, {m_ramWindow, at.ram}}) {
+    for (auto [window, rect] : {std::pair<QWidget*, WindowRect>{m_stackWindow, at.stack},
+                                {m_portsWindow, at.ports},
+                                {m_ramWindow, at.ram}}) {
         if (!window) continue;
         window->move(rect.left, rect.top);
         window->resize(rect.width, rect.height);
@@ -376,22 +387,30 @@ void TLForm1::Stack1Click() {
     showToolWindow(m_stackWindow);
 }
 
-void TLForm1::Ports1Click() {}
+void TLForm1::Ports1Click() { showToolWindow(m_portsWindow); }
 
-void TLForm1::Display1Click() { action("CloseAll1")->setEnabled(true); }
+void TLForm1::Display1Click() {
+    action("CloseAll1")->setEnabled(true);
+    showToolWindow(m_frontPanel);
+}
 
 void TLForm1::All1Click() {
     action("CloseAll1")->setEnabled(true);
     ArrangeForms();
     showToolWindow(m_registersWindow);
     showToolWindow(m_stackWindow);
+    showToolWindow(m_portsWindow);
     showToolWindow(m_ramWindow);
-    if (action("Close1")->isEnabled()) m_editorColumn->editor()->setFocus();
+    if (action("Close1")->isEnabled()) {
+        m_editorColumn->editor()->setFocus();
+        showToolWindow(m_frontPanel);
+    }
 }
 
 void TLForm1::CloseAll1Click() {
     for (QWidget* w : {static_cast<QWidget*>(m_ramWindow), static_cast<QWidget*>(m_registersWindow),
-                       static_cast<QWidget*>(m_stackWindow)})
+                       static_cast<QWidget*>(m_stackWindow), static_cast<QWidget*>(m_portsWindow),
+                       static_cast<QWidget*>(m_frontPanel)})
         if (w && w->isVisible()) w->close();
     action("CloseAll1")->setEnabled(false);
 }

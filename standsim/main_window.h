@@ -9,9 +9,6 @@
 //   window.showMaximized();
 //
 // Every control and command carries its stand name as objectName ("SGrd", "Run2", "SBttnStop").
-// Not built yet: the tool windows and the front panel. Their commands exist with their captions,
-// shortcuts and states, and the window's calls into them are marked where they go
-// (main_window.cpp).
 
 #include "grid_rules.h"
 #include "instruction_table.h"
@@ -52,6 +49,8 @@ class TLForm4;
 class TLForm5;
 class TLForm6;
 class TLForm7;
+class TLForm2;
+class TLPorts;
 class ProgramEditor;
 class ProgramGridModel;
 class ProgramGridView;
@@ -166,6 +165,9 @@ public:
     void setRegistersWindow(TLForm5* window);
     void setStackWindow(TLForm6* window);
     void setRamWindow(TLForm4* window);
+    // The ports window and the front panel, which show the latches and the buses.
+    void setPortsWindow(TLPorts* window);
+    void setFrontPanel(TLForm2* panel);
     ProgramGrid& grid() { return m_grid; }
     ProgramEditor& editorColumn() const { return *m_editorColumn; }
     // The status bar's three panels (0: line, 1: "Имя файла :", 2: the file name).
@@ -225,6 +227,8 @@ private:
     TLForm5* m_registersWindow = nullptr;
     TLForm6* m_stackWindow = nullptr;
     TLForm4* m_ramWindow = nullptr;
+    TLPorts* m_portsWindow = nullptr;
+    TLForm2* m_frontPanel = nullptr;
     bool m_closing = false;  // the close check said yes: the window closes
 };
 

@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "error_pane.h"
+#include "front_panel_window.h"
 #include "model_state.h"
 #include "program_editor.h"
 #include "program_grid_view.h"
@@ -70,12 +71,12 @@ void TLForm1::SetGaugePosition(int position) {
     findChild<QProgressBar*>(QStringLiteral("Proc1"))->setValue(position);
 }
 
-void TLForm1::SetDataBus(std::uint8_t) {
-    // The front panel's data lamps, once the panel exists.
+void TLForm1::SetDataBus(std::uint8_t value) {
+    if (m_frontPanel) m_frontPanel->SetDataBus(value);
 }
 
 void TLForm1::CloseFrontPanel() {
-    // The front panel hides here once it exists.
+    if (m_frontPanel && m_frontPanel->isVisible()) m_frontPanel->close();
 }
 
 void TLForm1::CloseAllToolWindows() { CloseAll1Click(); }

@@ -1,7 +1,9 @@
 #include "startup.h"
 
 #include "about_box.h"
+#include "front_panel_window.h"
 #include "options_dialog.h"
+#include "ports_window.h"
 #include "ram_cell_dialog.h"
 #include "ram_window.h"
 #include "registers_window.h"
@@ -40,8 +42,7 @@ void StandApp::start() {
     splash->showNow();
 
     // The windows in their order; the main window is the first. The registers, stack, ports,
-    // RAM, options, about and RAM-cell-editor windows and the front panel follow it here as
-    // they are built.
+    // RAM, options, about and RAM-cell-editor windows and the front panel follow it.
     m_main = std::make_unique<TLForm1>(m_state, m_services);
     if (m_observer) m_observer(*m_main);
     // The tool windows are the main window's, released with it.
@@ -51,6 +52,10 @@ void StandApp::start() {
     auto* stack = new TLForm6(m_state, m_main->grid(), m_main.get(), *registers);
     m_main->setStackWindow(stack);
     if (m_observer) m_observer(*stack);
+    auto* ports = new TLPorts(m_state, *m_main, m_main.get());
+    ports->FormCreate(stack, registers);
+    m_main->setPortsWindow(ports);
+    if (m_observer) m_observer(*ports);
     auto* ram = new TLForm4(m_state, m_main.get(), *registers);
     m_main->setRamWindow(ram);
     if (m_observer) m_observer(*ram);
@@ -64,24 +69,14 @@ void StandApp::start() {
     QObject::connect(stack, &TLForm6::editRequested, cellEditor, &TFrmDataEdit1::edit);
     QObject::connect(ram, &TLForm4::editRequested, cellEditor, &TFrmDataEdit1::edit);
     if (m_observer) m_observer(*cellEditor);
-    createFrontPanelSteps();
+    // The front panel is the last: its creation loads the settings and opens the empty program.
+    auto* panel = new TLForm2(m_state, *m_main);
+    m_main->setFrontPanel(panel);
+    panel->FormCreate();
+    if (m_observer) m_observer(*panel);
 
     m_main->showMaximized();
     splash.reset();
-}
-
-// What the front panel's creation does last at start-up, before the panel itself exists: the
-// initial buses, the views, the settings, the empty program and the PC marker.
-void StandApp::createFrontPanelSteps() {
-    TLForm1& main = *m_main;
-    showBusCycle(m_state, main, BusCycle{BusCycleKind::None, 0x0800, 0xDE});
-    m_state.IntEnable = false;
-    main.SetSP();
-    main.ReWriteForm();
-    main.LoadRegFile();
-    QCoreApplication::processEvents();
-    main.NewProg();
-    main.SetPC(true);
 }
 
 int StandApp::exec() { return QApplication::exec(); }

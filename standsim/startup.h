@@ -44,8 +44,6 @@ public:
     TLForm1& mainWindow() { return *m_main; }
 
 private:
-    void createFrontPanelSteps();
-
     WindowServices m_services;
     ModelState m_state;
     std::unique_ptr<TLForm1> m_main;

@@ -1,0 +1,247 @@
+#include "front_panel_window.h"
+
+#include "main_window.h"
+#include "model_state.h"
+#include "panel_controls.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QToolButton>
+
+namespace standsim {
+
+namespace {
+
+constexpr const char* kCaption = "Средства cтенда";
+constexpr int kHelpContext = 25;
+
+// The window as designed: its client area, which it may be made smaller than but not larger.
+constexpr int kClientWidth = 431;
+constexpr int kClientHeight = 246;
+
+constexpr const char* kBus = "Шина";
+constexpr const char* kAddress = "адреса";
+constexpr const char* kData = "данных";
+constexpr std::array<const char*, 5> kControlLabels = {"MemR", "MemW", "IPR", "IPW", "INTA"};
+constexpr std::array<const char*, 5> kControlLamps = {"ImMR", "ImMW", "ImIPR", "ImIPW", "ImINTA"};
+constexpr const char* kControlCaption = "Шина управления";
+constexpr const char* kDisplay = "Дисплей";
+constexpr const char* kPortIn = "Порт ввода";
+constexpr const char* kKeyboard = "Клавиатура";
+constexpr const char* kPortOut = "Порт вывода";
+
+// The panels: (left, top, width, height) in the client area.
+struct Place {
+    int left, top, width, height;
+};
+constexpr Place kPanBA{0, 0, 431, 44};
+constexpr Place kPanBCtrl{0, 46, 188, 52};
+constexpr Place kPanBD{190, 46, 241, 52};
+constexpr Place kPanDisp{190, 100, 241, 44};
+constexpr Place kPanPrtsIn{0, 100, 188, 76};
+constexpr Place kPanKbrd{190, 146, 241, 100};
+constexpr Place kPanPrtsOut{0, 178, 188, 68};
+
+constexpr int kLampPitch = 18;  // bus lamps; a gap after every four
+constexpr int kGroupGap = 10;
+constexpr int kRowLampPitch = 21;  // input and output lamps, and the switches under them
+
+QFrame* panel(QWidget* parent, const char* name, Place at) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setGeometry(at.left, at.top, at.width, at.height);
+    return frame;
+}
+
+QLabel* label(QWidget* parent, const char* text, int left, int top, int width = 0,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setAlignment(align);
+    if (width > 0)
+        l->setGeometry(left, top, width, 13);
+    else {
+        l->adjustSize();
+        l->move(left, top);
+    }
+    return l;
+}
+
+// A lamp with its bit number above it, centred.
+PanelLamp* numberedLamp(QWidget* parent, LampColour colour, const QString& name, int bit, int left,
+                        int top) {
+    auto* number = new QLabel(QString::number(bit), parent);
+    number->setAlignment(Qt::AlignCenter);
+    number->setGeometry(left - 3, top - 13, 21, 12);
+    auto* lamp = new PanelLamp(colour, parent);
+    lamp->setObjectName(name);
+    lamp->move(left, top);
+    return lamp;
+}
+
+// The x of the i-th of a row of bus lamps, counted from the left.
+int busLampLeft(int first, int i) { return first + i * kLampPitch + (i / 4) * kGroupGap; }
+
+}  // namespace
+
+TLForm2::TLForm2(ModelState& state, TLForm1& main)
+    : ToolWindow(&main, "LForm2", QString::fromUtf8(kCaption), kHelpContext),
+      m_state(state),
+      m_main(main) {
+    buildUi();
+}
+
+void TLForm2::buildUi() {
+    resize(kClientWidth, kClientHeight);
+    // The window can be made smaller than designed but not larger.
+    setMaximumSize(kClientWidth, kClientHeight + 1);
+
+    QFrame* ba = panel(this, "PanBA", kPanBA);
+    label(ba, kBus, 6, 8);
+    label(ba, kAddress, 6, 22);
+    for (int i = 0; i < 16; ++i) {
+        const int bit = 15 - i;
+        m_addressLamps[bit] = numberedLamp(ba, LampColour::Red, QStringLiteral("ImBA%1").arg(bit),
+                                           bit, busLampLeft(52, i), 20);
+    }
+    m_addressText = label(ba, "", 374, 21, 54);
+    m_addressText->setObjectName(QStringLiteral("LblBADig"));
+
+    QFrame* ctrl = panel(this, "PanBCtrl", kPanBCtrl);
+    for (int k = 0; k < 5; ++k) {
+        const int left = 6 + k * 36;
+        label(ctrl, kControlLabels[k], left, 3, 34, Qt::AlignCenter);
+        m_controlLamps[k] = new PanelLamp(LampColour::Red, ctrl);
+        m_controlLamps[k]->setObjectName(QString::fromLatin1(kControlLamps[k]));
+        m_controlLamps[k]->move(left + 10, 17);
+    }
+    label(ctrl, kControlCaption, 2, 35, kPanBCtrl.width - 4, Qt::AlignCenter);
+
+    QFrame* bd = panel(this, "PanBD", kPanBD);
+    label(bd, kBus, 6, 14);
+    label(bd, kData, 6, 28);
+    for (int i = 0; i < 8; ++i) {
+        const int bit = 7 - i;
+        m_dataLamps[bit] = numberedLamp(bd, LampColour::Green, QStringLiteral("ImBD%1").arg(bit),
+                                        bit, busLampLeft(56, i), 22);
+    }
+    m_dataText = label(bd, "", 208, 23, 30);
+    m_dataText->setObjectName(QStringLiteral("LblBDDig"));
+
+    QFrame* disp = panel(this, "PanDisp", kPanDisp);
+    label(disp, kDisplay, 6, 15);
+    for (int k = 0; k < kDisplayDigits; ++k) {
+        const int position = kDisplayDigits - 1 - k;  // ImD5 is the leftmost
+        auto* digit = new PanelDigit(disp);
+        digit->setObjectName(QStringLiteral("ImD%1").arg(position));
+        digit->move(62 + k * 23 + (k >= 4 ? 12 : 0), 7);
+        m_digits[position] = digit;
+    }
+
+    QFrame* in = panel(this, "PanPrtsIn", kPanPrtsIn);
+    for (int i = 0; i < 8; ++i) {
+        const int bit = 7 - i;
+        const int left = 14 + i * kRowLampPitch;
+        m_inputLamps[bit] =
+            numberedLamp(in, LampColour::Green, QStringLiteral("ImPrt%1").arg(bit), bit, left, 15);
+        auto* sw = new PanelSwitch(in);
+        sw->setObjectName(QStringLiteral("ImTrg%1").arg(bit));
+        sw->move(left - 1, 33);
+        connect(sw, &PanelSwitch::doubleClicked, this, [this, bit] { ImTrgDblClick(bit); });
+        m_switches[bit] = sw;
+    }
+    label(in, kPortIn, 2, 59, kPanPrtsIn.width - 4, Qt::AlignCenter);
+
+    QFrame* kbrd = panel(this, "PanKbrd", kPanKbrd);
+    label(kbrd, kKeyboard, 2, 2, kPanKbrd.width - 4, Qt::AlignCenter);
+    for (const PanelKey& key : panelKeys()) {
+        auto* button = new QToolButton(kbrd);
+        button->setObjectName(QString::fromLatin1(key.name));
+        button->setText(QString::fromUtf8(key.caption));
+        button->setToolTip(QString::fromStdString(keyHint(key)));
+        button->setGeometry(5 + key.screenColumn * 33, 17 + key.screenRow * 20, 31, 19);
+        connect(button, &QToolButton::clicked, this, [this, &key] { BtnClick(key); });
+    }
+
+    QFrame* out = panel(this, "PanPrtsOut", kPanPrtsOut);
+    for (int i = 0; i < 8; ++i) {
+        const int bit = 7 - i;
+        m_outputLamps[bit] =
+            numberedLamp(out, LampColour::Green, QStringLiteral("ImPrtOut%1").arg(bit), bit,
+                         14 + i * kRowLampPitch, 19);
+    }
+    label(out, kPortOut, 2, 42, kPanPrtsOut.width - 4, Qt::AlignCenter);
+}
+
+void TLForm2::FormCreate() {
+    SetAdrBus(0x0800);
+    SetDataBus(0xDE);
+    SetCtrlBus({});
+    showSwitches();
+    m_state.IntEnable = false;
+    m_main.SetSP();
+    m_main.ReWriteForm();
+    m_main.LoadRegFile();
+    QCoreApplication::processEvents();
+    m_main.NewProg();
+    m_main.SetPC(true);
+}
+
+void TLForm2::SetAdrBus(std::uint16_t value) {
+    for (int bit = 0; bit < 16; ++bit) m_addressLamps[bit]->setLit(value & (1u << bit));
+    m_addressText->setText(QString::fromStdString(addressBusText(value)));
+}
+
+void TLForm2::SetDataBus(std::uint8_t value) {
+    for (int bit = 0; bit < 8; ++bit) m_dataLamps[bit]->setLit(value & (1u << bit));
+    m_dataText->setText(QString::fromStdString(dataBusText(value)));
+}
+
+void TLForm2::SetCtrlBus(const ControlSignals& signals) {
+    m_state.CtrlBus = signals;
+    const bool lit[] = {signals.MemR, signals.MemW, signals.IOR, signals.IOW, signals.INTA};
+    for (int k = 0; k < 5; ++k) m_controlLamps[k]->setLit(lit[k]);
+}
+
+void TLForm2::ShowBusCycle(const BusCycle& cycle) {
+    SetAdrBus(cycle.address);
+    SetDataBus(cycle.data);
+    SetCtrlBus(cycle.signals());
+}
+
+void TLForm2::SetDisp(std::uint8_t segments, std::uint8_t digit) {
+    const DisplayDigit shown = displayFor(segments, digit);
+    for (int k = 0; k < kDisplayDigits; ++k)
+        m_digits[k]->setSegments(k == shown.lit ? shown.segments : 0);
+}
+
+void TLForm2::showSwitches() {
+    for (int n = 0; n < 8; ++n) {
+        m_switches[n]->setOn(m_state.SwitchState[n]);
+        m_inputLamps[n]->setLit(m_state.SwitchState[n]);
+    }
+}
+
+void TLForm2::showInPort(std::uint8_t port) {
+    if (inPortEcho(m_state.StandPorts, port) == PanelEcho::Switches) showSwitches();
+}
+
+void TLForm2::showOutPort(std::uint8_t port, std::uint8_t value) {
+    switch (outPortEcho(m_state.StandPorts, port)) {
+        case PanelEcho::OutputLamps:
+            for (int bit = 0; bit < 8; ++bit) m_outputLamps[bit]->setLit(value & (1u << bit));
+            break;
+        case PanelEcho::Display:
+            SetDisp(m_state.OutPorts[m_state.StandPorts.SegPort],
+                    m_state.OutPorts[m_state.StandPorts.ScanPort]);
+            break;
+        case PanelEcho::Switches:
+        case PanelEcho::None: break;
+    }
+}
+
+void TLForm2::BtnClick(const PanelKey& key) { pressKey(m_state, m_main, key); }
+
+void TLForm2::ImTrgDblClick(int n) { toggleSwitch(m_state, m_main, n); }
+
+}  // namespace standsim

@@ -1,0 +1,224 @@
+#include "port_grid_view.h"
+
+#include "hex_edit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+namespace standsim {
+
+namespace {
+
+constexpr int kCellWidth = 20;
+constexpr int kCellHeight = 17;
+constexpr int kFrameMs = 16;  // about the screen's rate
+// The cell editor takes any number of digits, as the stand's did: a commit uses the first two.
+constexpr int kEditorMaxChars = 32767;
+constexpr const char* kLoaded = "portCellLoaded";
+
+}  // namespace
+
+// The cell editor: the tool windows' hexadecimal edit, whose key filter lets Enter through. Its
+// text reaches the cell as it is typed, so the grid holds what the user typed until the commit.
+class PortCellDelegate : public QStyledItemDelegate {
+public:
+    explicit PortCellDelegate(PortGridView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        const int column = index.column();
+        const int row = index.row();
+        Q_EMIT m_view->editorOpening(column, row);
+        auto* edit = new HexEdit(kEditorMaxChars, HexEdit::Enter::Passes, parent);
+        edit->setObjectName(m_view->objectName() + QLatin1String("Editor"));
+        edit->setFrame(false);
+        // The user's changes only: loading the cell's text into the editor is no edit.
+        connect(edit, &QLineEdit::textEdited, m_view,
+                [view = m_view, column, row](const QString& t) {
+                    Q_EMIT view->textEdited(column, row, t);
+                });
+        connect(edit, &QLineEdit::returnPressed, m_view, &PortGridView::enterPressed);
+        connect(edit, &HexEdit::left, m_view, [view = m_view] {
+            if (!view->focusStaysInside()) Q_EMIT view->left();
+        });
+        return edit;
+    }
+
+    // The editor shows the cell's text when it opens; a latch written while the user types does
+    // not overwrite what is being typed.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (editor->property(kLoaded).toBool()) return;
+        editor->setProperty(kLoaded, true);
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    // The text has reached the cell while it was typed; closing the editor adds nothing.
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+private:
+    PortGridView* m_view;
+};
+
+// --- model ---------------------------------------------------------------------------------------
+
+PortGridModel::PortGridModel(const PortGrids& grids, PortGrid grid, QObject* parent)
+    : QAbstractTableModel(parent), m_grids(grids), m_grid(grid) {
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(kFrameMs);
+    connect(&m_frame, &QTimer::timeout, this, &PortGridModel::announceChanges);
+}
+
+int PortGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kPortGridSize;
+}
+
+int PortGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kPortGridSize;
+}
+
+QVariant PortGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return QString::fromStdString(m_grids.Cells(m_grid, index.column(), index.row()));
+        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+        default: return {};
+    }
+}
+
+QVariant PortGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (section < 0 || section >= kPortGridSize) return {};
+    const int column = orientation == Qt::Horizontal ? section : 0;
+    const int row = orientation == Qt::Horizontal ? 0 : section;
+    switch (role) {
+        case Qt::DisplayRole: return QString::fromStdString(m_grids.Cells(m_grid, column, row));
+        case Qt::ToolTipRole: {
+            const std::string hint = portGridHint(column, row);
+            return hint.empty() ? QVariant() : QString::fromStdString(hint);
+        }
+        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+        default: return {};
+    }
+}
+
+Qt::ItemFlags PortGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid() || !isPortCell(index.column(), index.row())) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+QString PortGridModel::cornerText() const {
+    return QString::fromStdString(m_grids.Cells(m_grid, 0, 0));
+}
+
+void PortGridModel::cellChanged(int column, int row) {
+    if (row == 0 || column == 0) {
+        Q_EMIT headerDataChanged(row == 0 ? Qt::Horizontal : Qt::Vertical, qMax(row, column),
+                                 qMax(row, column));
+        return;
+    }
+    if (m_bottom < m_top) {
+        m_top = m_bottom = row;
+        m_left = m_right = column;
+    } else {
+        m_top = qMin(m_top, row);
+        m_bottom = qMax(m_bottom, row);
+        m_left = qMin(m_left, column);
+        m_right = qMax(m_right, column);
+    }
+    if (!m_frame.isActive()) m_frame.start();
+}
+
+void PortGridModel::announceChanges() {
+    if (m_bottom < m_top) return;
+    const QModelIndex topLeft = index(m_top, m_left);
+    const QModelIndex bottomRight = index(m_bottom, m_right);
+    m_bottom = m_top - 1;
+    Q_EMIT dataChanged(topLeft, bottomRight, {Qt::DisplayRole, Qt::EditRole});
+}
+
+// --- view ----------------------------------------------------------------------------------------
+
+PortGridView::PortGridView(PortGridModel* model, const char* objectName, QWidget* parent)
+    : QTableView(parent) {
+    setObjectName(QString::fromLatin1(objectName));
+    setModel(model);
+    setItemDelegate(new PortCellDelegate(this));
+    setWordWrap(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    setTabKeyNavigation(true);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    // Row 0 and column 0 are the fixed header row and column: the headers draw them.
+    setRowHidden(0, true);
+    setColumnHidden(0, true);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+        header->setMinimumSectionSize(4);
+        header->setDefaultAlignment(Qt::AlignCenter);
+    }
+    horizontalHeader()->setDefaultSectionSize(kCellWidth);
+    horizontalHeader()->setFixedHeight(kCellHeight);
+    verticalHeader()->setDefaultSectionSize(kCellHeight);
+    verticalHeader()->setFixedWidth(kCellWidth);
+
+    if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+}
+
+bool PortGridView::focusStaysInside() const {
+    const QWidget* now = QApplication::focusWidget();
+    return now && (now == this || isAncestorOf(now));
+}
+
+void PortGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid()) Q_EMIT currentCellMoved(current.column(), current.row());
+}
+
+void PortGridView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // From the open editor Enter has been reported already (returnPressed).
+        if (state() != EditingState) Q_EMIT enterPressed();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void PortGridView::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    // The grid keeps its pending edit while the window is only deactivated or a menu is open.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (!focusStaysInside()) Q_EMIT left();
+}
+
+// The corner cell is the corner button's: it shows the corner text like a header section.
+bool PortGridView::eventFilter(QObject* watched, QEvent* event) {
+    auto* corner = qobject_cast<QAbstractButton*>(watched);
+    if (corner && event->type() == QEvent::Paint) {
+        QStyleOptionHeader option;
+        option.initFrom(corner);
+        option.rect = corner->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.textAlignment = Qt::AlignCenter;
+        option.text = static_cast<PortGridModel*>(model())->cornerText();
+        QPainter painter(corner);
+        corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace standsim
