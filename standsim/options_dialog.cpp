@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -87,6 +89,27 @@ QLabel* note(const QString& text, QWidget* parent, const QRect& at) {
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
+// Our sans serif is wider than the stand's own font: a control whose text would not fit is
+// given the same face narrowed, as far as `fits` needs and the face allows.
+template <typename Fits>
+void narrowUntil(QWidget* control, Fits fits) {
+    QFont font = control->font();
+    for (const int stretch : {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed}) {
+        font.setStretch(stretch);
+        control->setFont(font);
+        if (fits()) return;
+    }
+}
+
+bool textsFit(const QTableWidget& grid) {
+    const QFontMetrics metrics(grid.font());
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.columnCount(); ++c)
+            if (metrics.horizontalAdvance(grid.item(r, c)->text()) + 6 > grid.columnWidth(c))
+                return false;
+    return true;
+}
+
 SpinButton* spinBeside(QWidget* edit, const char* name, const QString& hint) {
     auto* spin = new SpinButton(edit->parentWidget());
     spin->setObjectName(QString::fromLatin1(name));
@@ -126,6 +149,11 @@ void TLForm7::buildUi() {
     m_pages->addTab(buildRstPage(), utf8(kPageRst));
     m_pages->addTab(buildAutomationPage(), utf8(kPageAutomation));
     m_pages->setCurrentIndex(0);
+    // All five tabs in one row, as the stand shows them: less room around each caption, and
+    // narrower letters if that is not enough.
+    QTabBar* tabs = m_pages->tabBar();
+    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    narrowUntil(tabs, [&] { return tabs->sizeHint().width() <= m_pages->width(); });
 
     m_bitBtnDef = new QPushButton(utf8(kDefaultButton), this);
     m_bitBtnDef->setObjectName(QStringLiteral("BitBtnDef"));
@@ -232,6 +260,8 @@ QWidget* TLForm7::buildStandPage() {
             grid->setItem(r, c, cell);
         }
     }
+    grid->setTextElideMode(Qt::ElideNone);
+    narrowUntil(grid, [grid] { return textsFit(*grid); });
     grid->setGeometry(2, 80, 263 + 47 + 46 + 2, kPortTableRows * kPortRowHeight + 2);
     return page;
 }
@@ -245,13 +275,14 @@ QWidget* TLForm7::buildRstPage() {
         const int top = 70 + (n % 4) * 34;
         auto* name = new QLabel(QStringLiteral("RST%1").arg(n), page);
         name->setGeometry(left, top + 2, 36, 17);
-        auto* edit = new HexEdit(4, HexEdit::Enter::Passes, page);
+        // RST 0 and RST 1 have fixed meanings, reset and halt, shown as plain read-only texts.
+        QLineEdit* edit =
+            n < 2 ? new QLineEdit(page) : new HexEdit(4, HexEdit::Enter::Passes, page);
         edit->setObjectName(QStringLiteral("Edit%1").arg(n));
         edit->setGeometry(left + 38, top, 64, 21);
         SpinButton* spin = spinBeside(edit, QStringLiteral("SBtn%1").arg(n).toLatin1().constData(),
                                       utf8(kSpinHint));
         if (n < 2) {
-            // RST 0 and RST 1 have fixed meanings: reset and halt.
             edit->setText(utf8(n == 0 ? kRst0Text : kRst1Text));
             edit->setToolTip(utf8(n == 0 ? kRst0Hint : kRst1Hint));
             edit->setReadOnly(true);
@@ -262,7 +293,7 @@ QWidget* TLForm7::buildRstPage() {
             spin->setEnabled(false);
         } else {
             edit->setToolTip(utf8(kRstHint) + QString::number(n) + QLatin1Char(' '));
-            m_rstEdits[n] = edit;
+            m_rstEdits[n] = static_cast<HexEdit*>(edit);
         }
     }
     return page;
@@ -276,6 +307,8 @@ QWidget* TLForm7::buildAutomationPage() {
     m_ckBoxDisAsm = new QCheckBox(utf8(kAutoDisAsm), page);
     m_ckBoxDisAsm->setObjectName(QStringLiteral("CkBoxDisAsm"));
     m_ckBoxDisAsm->setGeometry(8, 76, 347, 20);
+    for (QCheckBox* box : {m_ckBoxAsm, m_ckBoxDisAsm})
+        narrowUntil(box, [box] { return box->sizeHint().width() <= box->width(); });
     return page;
 }
 
