@@ -148,11 +148,12 @@ void TLForm7::buildUi() {
     m_pages->addTab(buildStandPage(), utf8(kPageStand));
     m_pages->addTab(buildRstPage(), utf8(kPageRst));
     m_pages->addTab(buildAutomationPage(), utf8(kPageAutomation));
-    m_pages->setCurrentIndex(0);
+    m_pages->setCurrentIndex(0);  // the first time; afterwards the page last shown
     // All five tabs in one row, as the stand shows them: less room around each caption, and
-    // narrower letters if that is not enough.
+    // narrower letters if that is not enough. The tab under the mouse is highlighted.
     QTabBar* tabs = m_pages->tabBar();
-    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    tabs->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 5px; } QTabBar::tab:hover { color: #0000C0; }"));
     narrowUntil(tabs, [&] { return tabs->sizeHint().width() <= m_pages->width(); });
 
     m_bitBtnDef = new QPushButton(utf8(kDefaultButton), this);

@@ -60,6 +60,7 @@ void OptionsCommands::loadControls(const ControlSettings& settings) {
 
 void OptionsCommands::FormShow() {
     const bool defaultsEnabled = m_controls.BitBtnDef;
+    m_shown = true;
     m_snapshot = currentValues();
     writeIniAddEdit();
     setControl(m_controls.RBNew, m_state.NewStand);
@@ -176,6 +177,8 @@ void OptionsCommands::restore(const OptionsSnapshot& values) {
 }
 
 void OptionsCommands::FormClose() {
+    if (!m_shown) return;
+    m_shown = false;
     restore(m_snapshot);
     setControl(m_controls.RBNew, m_state.NewStand);
     m_state.StandPorts = standPortsFor(m_state.NewStand);

@@ -93,7 +93,8 @@ public:
     void BitBtn7Click();
     // The dialog closes, whatever closed it: the uncommitted values are put back from the
     // snapshot, the stand ports follow NewStand, and the switches, LEDs and display are shown
-    // again from the latches of the ports now in force.
+    // again from the latches of the ports now in force. Without a FormShow before it, it does
+    // nothing: there is no snapshot of this showing to put back.
     void FormClose();
 
 private:
@@ -111,6 +112,7 @@ private:
     std::function<void()> m_listener;
     OptionsControls m_controls;
     OptionsSnapshot m_snapshot;
+    bool m_shown = false;  // between FormShow and FormClose
 };
 
 }  // namespace standsim

@@ -238,6 +238,15 @@ TEST_F(OptionsTest, ClosingShowsTheStandPortsNowInForce) {
                                   "SetOutPorts 28=FE"}));
 }
 
+TEST_F(OptionsTest, ClosingWithoutShowingChangesNothing) {
+    options.FormClose();
+    host.take();
+    state.InitAdd = 0x0A00;  // the settings file's, read after the last showing
+    options.FormClose();
+    EXPECT_EQ(state.InitAdd, 0x0A00);
+    EXPECT_TRUE(host.take().empty());
+}
+
 TEST_F(OptionsTest, LoadedControlsKeepTheLoadedDefaultsState) {
     options.loadControls({.Trck_Pos = 4, .Auto_Asm = false, .Default = false});
     EXPECT_EQ(controls().TrckBar1, 4);

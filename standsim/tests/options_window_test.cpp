@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <fstream>
@@ -197,6 +198,11 @@ TEST_F(OptionsWindowTest, PortTableAndFixedRstTexts) {
         EXPECT_EQ(text("Edit1"), "Останов");
         EXPECT_FALSE(control("SBtn0")->isEnabled());
         EXPECT_EQ(control("Edit4")->toolTip(), "Адрес прерывающей программы для RST4 ");
+        control<QTabWidget>("PageControl1")->setCurrentIndex(3);
+        control<QPushButton>("BitBtn8")->click();
+    });
+    insideOptions([&] {
+        EXPECT_EQ(control<QTabWidget>("PageControl1")->currentIndex(), 3) << "the page last shown";
         control<QPushButton>("BitBtn8")->click();
     });
 }
