@@ -345,14 +345,54 @@ TEST_F(ProgramWindowTest, SavedFilesReopenFromTheRecentMenu) {
     action("New1")->trigger();
     EXPECT_EQ(editor()->toPlainText(), "");
     clickRecent(1);
-    EXPECT_EQ(ramFrom(0x0800, 8), (std::vector<std::uint8_t>{0x3E, 0x05, 0x3D, 0xC2, 0x02,
-                                                              0x08, 0x76, 0x00}));
+    EXPECT_EQ(ramFrom(0x0800, 8),
+              (std::vector<std::uint8_t>{0x3E, 0x05, 0x3D, 0xC2, 0x02, 0x08, 0x76, 0x00}));
     EXPECT_EQ(editor()->toPlainText(), kDisassembled);
     EXPECT_TRUE(state().ProgSaved);
     EXPECT_EQ(state().FileName, file("prog.cod"));
     EXPECT_EQ(window().findChild<QWidget*>("SGrd"), QApplication::focusWidget());
     EXPECT_EQ(recentCaptions().size(), 2);
     EXPECT_TRUE(messages().shown().empty());
+}
+
+TEST_F(ProgramWindowTest, FileShortcutsReachTheirCommands) {
+    // Each command shows its first question or dialog, which the script cancels.
+    struct Shortcut {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* dialog;    // the caption of the file dialog it runs, or none
+        const char* question;  // the text of the box it asks, or none
+    };
+    const Shortcut shortcuts[] = {
+        {Qt::Key_N, Qt::AltModifier, nullptr, " В программу внесены изменения.\r\nСохранить их ?"},
+        {Qt::Key_O, Qt::AltModifier, "", nullptr},
+        {Qt::Key_S, Qt::AltModifier, "", nullptr},
+        {Qt::Key_F2, Qt::ControlModifier, "Сохранить как *.asm", nullptr},
+        {Qt::Key_F2, Qt::AltModifier, "Сохранить как *.cod", nullptr},
+        {Qt::Key_F3, Qt::AltModifier, nullptr, " В программу внесены изменения.\r\nСохранить их?"},
+        {Qt::Key_X, Qt::AltModifier, nullptr, "Вы действительно хотите выйти из программы?"},
+    };
+    type(QStringLiteral("\tnop\n"));
+    for (const Shortcut& s : shortcuts) {
+        SCOPED_TRACE(QKeySequence(s.key | s.modifiers).toString().toStdString());
+        const std::size_t dialogsBefore = dialogs.script.requests().size();
+        messages().clear();
+        press(s.key, s.modifiers);
+        const auto requests = dialogs.script.requests();
+        ASSERT_EQ(requests.size(), dialogsBefore + (s.dialog ? 1 : 0));
+        if (s.dialog) {
+            EXPECT_EQ(requests.back().caption, s.dialog);
+        }
+        const auto shown = messages().shown();
+        ASSERT_EQ(shown.size(), s.question ? 1u : 0u);
+        if (s.question) {
+            EXPECT_EQ(shown.front().text, s.question);
+        }
+    }
+    // Every question was cancelled: the typed program is still there, unsaved.
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(editor()->toPlainText(), QStringLiteral("\tnop\n"));
+    EXPECT_FALSE(state().ProgSaved);
 }
 
 TEST_F(ProgramWindowTest, SettingsSurviveARestart) {
@@ -414,12 +454,15 @@ struct QuestionCase {
     bool windowOpen;
 };
 
-void PrintTo(const QuestionCase& c, std::ostream* out) {
-    *out << c.command << " answered";
+// "Exit_YesCancel", "New_YesSaveCancelled": the command, the answers, a cancelled save dialog.
+std::string caseName(const QuestionCase& c) {
+    std::string name = std::string(c.command) + "_";
     for (MessageAnswer a : c.answers)
-        *out << (a == MessageAnswer::Yes ? " Yes" : a == MessageAnswer::No ? " No" : " Cancel");
-    *out << (c.save ? ", saved" : "");
+        name += a == MessageAnswer::Yes ? "Yes" : a == MessageAnswer::No ? "No" : "Cancel";
+    if (!c.save && c.answers.back() == MessageAnswer::Yes) name += "SaveCancelled";
+    return name;
 }
+void PrintTo(const QuestionCase& c, std::ostream* out) { *out << caseName(c); }
 
 const std::string kAskNewOpen = " В программу внесены изменения.\r\nСохранить их ?";
 const std::string kAskClose = " В программу внесены изменения.\r\nСохранить их?";
@@ -495,7 +538,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"Exit", {No}, std::nullopt, {kAskExit}, false, true, true},
         QuestionCase{"Exit", {Yes, Cancel}, std::nullopt, {kAskExit, kAskClose}, false, true, true},
         QuestionCase{"Exit", {Yes, No}, std::nullopt, {kAskExit, kAskClose}, false, false, false},
-        QuestionCase{"Exit", {Yes, Yes}, "saved.asm", {kAskExit, kAskClose}, true, false, false}));
+        QuestionCase{"Exit", {Yes, Yes}, "saved.asm", {kAskExit, kAskClose}, true, false, false}),
+    [](const ::testing::TestParamInfo<QuestionCase>& info) { return caseName(info.param); });
 
 }  // namespace
 }  // namespace standsim::testing
