@@ -353,6 +353,15 @@ TEST_F(ProgramWindowTest, SavedFilesReopenFromTheRecentMenu) {
     EXPECT_EQ(window().findChild<QWidget*>("SGrd"), QApplication::focusWidget());
     EXPECT_EQ(recentCaptions().size(), 2);
     EXPECT_TRUE(messages().shown().empty());
+
+    // Close also closes the front panel.
+    action("Display1")->trigger();
+    auto* frontPanel = window().findChild<QWidget*>("LForm2");
+    ASSERT_NE(frontPanel, nullptr);
+    EXPECT_TRUE(frontPanel->isVisible());
+    action("Close1")->trigger();
+    EXPECT_FALSE(frontPanel->isVisible());
+    EXPECT_FALSE(enabled("Display1"));
 }
 
 TEST_F(ProgramWindowTest, FileShortcutsReachTheirCommands) {
