@@ -48,7 +48,15 @@ constexpr std::array<ByteRegister, 7> kRegisters = {{
     {"RLEdit", "RLSBttn", "L=", "Регистр L", &ModelState::RegL},
 }};
 
+constexpr int kRowHeight = 20;  // an edit and its spin button
+
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void compact(QGridLayout* grid) {
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(2);
+}
 
 QLabel* label(const char* caption, QWidget* parent) {
     auto* l = new QLabel(text(caption), parent);
@@ -61,7 +69,8 @@ HexEdit* hexEdit(const char* name, int maxChars, const char* hint, QWidget* pare
     edit->setObjectName(QString::fromLatin1(name));
     edit->setToolTip(text(hint));
     // Room for the digits and no more, so the rows stay as narrow as the window.
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(maxChars + 1, u'D')) + 8);
+    edit->setFixedSize(edit->fontMetrics().horizontalAdvance(QString(maxChars, u'D')) + 12,
+                       kRowHeight);
     return edit;
 }
 
@@ -69,15 +78,15 @@ SpinButton* spinButton(const char* name, QWidget* parent) {
     auto* spin = new SpinButton(parent);
     spin->setObjectName(QString::fromLatin1(name));
     spin->setToolTip(text(kSpinHint));
-    spin->setFixedSize(15, 21);
+    spin->setFixedSize(15, kRowHeight);
     return spin;
 }
 
-// The blue digit and flag rows over and under the bit string, in its fixed-pitch font and
-// starting where the edit's text starts, so every flag stands over its bit.
-QLabel* bitsLabel(const char* caption, const QFont& font, int indent, QWidget* parent) {
+// The blue flag and bit-number rows over and under the bit string, starting where the edit's
+// text starts. Their blanks line up with the bits in the window's proportional font, whose blank
+// is half as wide as a digit, as the stand's windows had it.
+QLabel* bitsLabel(const char* caption, int indent, QWidget* parent) {
     auto* l = new QLabel(text(caption), parent);
-    l->setFont(font);
     l->setIndent(indent);
     QPalette blue = l->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
@@ -97,14 +106,14 @@ TLForm5::TLForm5(ModelState& state, StandHost& host, QWidget* main)
 
 void TLForm5::buildUi() {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
+    layout->setContentsMargins(3, 2, 3, 3);
+    layout->setSpacing(2);
 
     // "Регистр признаков": FL= and its spin, then the bit string between its two legends.
     auto* flags = new QGroupBox(text("Регистр признаков"), this);
     flags->setObjectName(QStringLiteral("GroupRgFl"));
     auto* flagGrid = new QGridLayout(flags);
-    flagGrid->setContentsMargins(6, 4, 6, 4);
+    compact(flagGrid);
     flagGrid->setVerticalSpacing(0);
     m_flagEdit = hexEdit("FLEdit1", 2, "Регистр флагов", flags);
     flagGrid->addWidget(label("FL=", flags), 0, 0);
@@ -117,21 +126,18 @@ void TLForm5::buildUi() {
     m_bits->setMaxLength(25);
     m_bits->setReadOnly(true);
     m_bits->setFocusPolicy(Qt::ClickFocus);  // no tab stop
-    QFont fixed(QStringLiteral("Courier"));
-    fixed.setStyleHint(QFont::Monospace);
-    fixed.setPixelSize(11);
-    m_bits->setFont(fixed);
+    m_bits->setFixedHeight(kRowHeight);
     const int indent = m_bits->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    flagGrid->addWidget(bitsLabel(kBitsAbove, fixed, indent, flags), 1, 0, 1, 4);
+    flagGrid->addWidget(bitsLabel(kBitsAbove, indent, flags), 1, 0, 1, 4);
     flagGrid->addWidget(m_bits, 2, 0, 1, 4);
-    flagGrid->addWidget(bitsLabel(kBitsBelow, fixed, indent, flags), 3, 0, 1, 4);
+    flagGrid->addWidget(bitsLabel(kBitsBelow, indent, flags), 3, 0, 1, 4);
     layout->addWidget(flags);
 
     // "Указатели": PC= and SP=.
     auto* pointers = new QGroupBox(text("Указатели"), this);
     pointers->setObjectName(QStringLiteral("GroupPtr"));
     auto* pointerGrid = new QGridLayout(pointers);
-    pointerGrid->setContentsMargins(6, 4, 6, 4);
+    compact(pointerGrid);
     m_pcEdit = hexEdit("PCEdit", 4, "Счетчик команд", pointers);
     m_spEdit = hexEdit("SPEdit", 4, "Указатель стека", pointers);
     pointerGrid->addWidget(label("PC=", pointers), 0, 0);
@@ -147,7 +153,7 @@ void TLForm5::buildUi() {
     auto* registers = new QGroupBox(text("Регистры РОН"), this);
     registers->setObjectName(QStringLiteral("GroupReg"));
     auto* regGrid = new QGridLayout(registers);
-    regGrid->setContentsMargins(6, 4, 6, 4);
+    compact(regGrid);
     regGrid->setColumnMinimumWidth(3, 6);
     for (std::size_t i = 0; i < kRegisters.size(); ++i) {
         const ByteRegister& r = kRegisters[i];
@@ -163,7 +169,7 @@ void TLForm5::buildUi() {
     m_memEdit->setMaxLength(2);
     m_memEdit->setReadOnly(true);
     m_memEdit->setFocusPolicy(Qt::ClickFocus);
-    m_memEdit->setFixedWidth(m_flagEdit->width());
+    m_memEdit->setFixedSize(m_flagEdit->size());
     QPalette grey = m_memEdit->palette();
     grey.setColor(QPalette::Base, grey.color(QPalette::Button));
     m_memEdit->setPalette(grey);

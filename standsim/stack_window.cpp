@@ -31,6 +31,7 @@ QHeaderView* headerStrip(QWidget* parent) {
     header->resizeSection(0, kColumnWidths[0]);
     header->resizeSection(1, kColumnWidths[1] + kColumnWidths[2]);
     header->setStretchLastSection(true);
+    header->setFixedHeight(19);
     return header;
 }
 
