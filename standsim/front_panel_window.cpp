@@ -5,6 +5,7 @@
 #include "panel_controls.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QLabel>
 #include <QToolButton>
 
@@ -92,6 +93,10 @@ TLForm2::TLForm2(ModelState& state, TLForm1& main)
 }
 
 void TLForm2::buildUi() {
+    // The panel's captions were laid out for a narrow face; a condensed one keeps them apart.
+    QFont font = standFont();
+    font.setStretch(QFont::SemiCondensed);
+    setFont(font);
     resize(kClientWidth, kClientHeight);
     // The window can be made smaller than designed but not larger.
     setMaximumSize(kClientWidth, kClientHeight + 1);

@@ -64,9 +64,9 @@ struct LitPart {
     int left, top, right, bottom;
 };
 constexpr LitPart kLitParts[] = {
-    {SegmentPicture::Top, 2, 1, 15, 4},      {SegmentPicture::Right, 13, 5, 15, 13},
-    {SegmentPicture::Bottom, 2, 23, 14, 26}, {SegmentPicture::Left, 1, 14, 3, 22},
-    {SegmentPicture::Middle, 5, 12, 13, 15}, {SegmentPicture::Point, 16, 23, 19, 26},
+    {SegmentPicture::Top, 5, 2, 12, 5},      {SegmentPicture::Right, 13, 6, 15, 12},
+    {SegmentPicture::Bottom, 5, 22, 12, 25}, {SegmentPicture::Left, 2, 15, 4, 21},
+    {SegmentPicture::Middle, 5, 12, 12, 15}, {SegmentPicture::Point, 16, 22, 19, 25},
 };
 
 const SegmentPlace& placeOf(SegmentPicture picture) {
