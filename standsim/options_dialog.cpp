@@ -130,8 +130,6 @@ TLForm7::TLForm7(OptionsCommands& options, QWidget* parent)
     m_options.setListener([this] { showControls(); });
 }
 
-TLForm7::~TLForm7() = default;
-
 void TLForm7::buildUi() {
     setObjectName(QStringLiteral("LForm7"));
     setWindowTitle(utf8(kCaption));

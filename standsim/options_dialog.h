@@ -8,6 +8,9 @@
 //   options.exec();                               // "&Настройки": modal; closing puts back
 //                                                 // whatever OK did not commit
 //
+// The OptionsCommands it is given is the main window's, as is the dialog itself: both live as
+// long as the main window, and the dialog is the one that shows them.
+//
 // Every control carries its stand name as objectName ("IniAddEdit1", "TrckBar1", "Edit2",
 // "SBtn2", "RBOld", "SG1", "CkBoxAsm", "BitBtnDef", "BitBtn7", "BitBtn8").
 
@@ -28,7 +31,6 @@ class TLForm7 : public QDialog {
     Q_OBJECT
 public:
     TLForm7(OptionsCommands& options, QWidget* parent = nullptr);
-    ~TLForm7() override;
 
     // Every way of closing (OK, Отмена, Esc, the close box) ends here; it is never refused.
     void done(int result) override;
