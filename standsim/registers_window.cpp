@@ -10,10 +10,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include <array>
+#include <functional>
 
 namespace standsim {
 
@@ -49,6 +51,13 @@ constexpr std::array<ByteRegister, 7> kRegisters = {{
 }};
 
 constexpr int kRowHeight = 20;  // an edit and its spin button
+
+// The window's fields in the order connectEdits adds them: FL=, the bit string, PC=, SP=, the
+// seven registers A to L, the M[H.L] box.
+constexpr std::size_t kFlagField = 0;
+constexpr std::size_t kPCField = 2;
+constexpr std::size_t kSPField = 3;
+constexpr std::size_t kFirstRegisterField = 4;
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -195,85 +204,140 @@ void TLForm5::buildUi() {
     }
 }
 
+// Every edit of the window with the text it shows. QLineEdit::setText lays the text out, which
+// costs more than an instruction: during a free run the texts reach the edits once a frame,
+// while the change rules run at once with each new text, as for any write.
+struct TLForm5::Field {
+    QLineEdit* edit = nullptr;
+    QString text;                              // what the edit shows, or shows with the next frame
+    bool pending = false;                      // text not yet in the edit
+    std::function<QString()> model;            // the model value's text
+    std::function<void(const QString&)> rule;  // the change rule; none for FLEdit2 and MemEdit
+};
+
+TLForm5::~TLForm5() = default;
+
+TLForm5::Field& TLForm5::field(const QObject* edit) {
+    for (Field& f : m_fields)
+        if (f.edit == edit) return f;
+    return m_fields.front();  // every edit of the window has its field
+}
+
 void TLForm5::connectEdits() {
     const auto spin = [this](const char* name) {
         return findChild<SpinButton*>(QString::fromLatin1(name));
     };
-    const auto watch = [this](HexEdit* edit) {
+    const auto hex = [](std::string digits) { return QString::fromStdString(digits); };
+    const auto add = [this](QLineEdit* edit, std::function<QString()> model,
+                            std::function<void(const QString&)> rule) {
+        m_fields.push_back({edit, edit->text(), false, std::move(model), std::move(rule)});
         edit->installEventFilter(this);  // hints
-        connect(edit, &HexEdit::left, this, [this, edit] { rewrite(edit); });
+        if (auto* typed = qobject_cast<HexEdit*>(edit)) {
+            connect(typed, &QLineEdit::textChanged, this, [this, typed](const QString& text) {
+                Field& f = field(typed);
+                f.text = text;
+                f.pending = false;
+                f.rule(text);
+            });
+            connect(typed, &HexEdit::left, this, [this, typed] { rewrite(field(typed)); });
+        }
     };
 
-    connect(m_flagEdit, &QLineEdit::textChanged, this, &TLForm5::flagChanged);
-    connect(spin("FlSBttn"), &SpinButton::upClicked, this, [this] { spinFlags(true); });
-    connect(spin("FlSBttn"), &SpinButton::downClicked, this, [this] { spinFlags(false); });
-    watch(m_flagEdit);
-
-    connect(m_pcEdit, &QLineEdit::textChanged, this, &TLForm5::pcChanged);
-    connect(m_pcEdit, &HexEdit::clicked, this, [this] { rewrite(m_pcEdit); });
-    connect(spin("PCSBttn"), &SpinButton::upClicked, this, [this] { spinPC(true); });
-    connect(spin("PCSBttn"), &SpinButton::downClicked, this, [this] { spinPC(false); });
-    watch(m_pcEdit);
-
-    connect(m_spEdit, &QLineEdit::textChanged, this, &TLForm5::spChanged);
-    connect(m_spEdit, &HexEdit::clicked, this, [this] { rewrite(m_spEdit); });
-    connect(spin("SPSBttn"), &SpinButton::upClicked, this, [this] { spinSP(true); });
-    connect(spin("SPSBttn"), &SpinButton::downClicked, this, [this] { spinSP(false); });
-    watch(m_spEdit);
-
+    add(
+        m_flagEdit, [this, hex] { return hex(ByteToHex(m_state.RegF)); },
+        [this](const QString& text) { flagChanged(text); });
+    add(m_bits, [this] { return m_bits->text(); }, {});
+    add(
+        m_pcEdit, [this, hex] { return hex(wordToHex(m_state.RegPC)); },
+        [this](const QString& text) { pcChanged(text); });
+    add(
+        m_spEdit, [this, hex] { return hex(wordToHex(m_state.RegSP)); },
+        [this](const QString& text) { spChanged(text); });
     for (const ByteRegister& r : kRegisters) {
-        HexEdit* edit = findChild<HexEdit*>(QString::fromLatin1(r.edit));
         std::uint8_t& reg = m_state.*r.reg;
         const bool hl = r.reg == &ModelState::RegH || r.reg == &ModelState::RegL;
-        connect(edit, &QLineEdit::textChanged, this, [this, &reg, hl](const QString& typed) {
-            commitRegisterText(reg, typed.toStdString());
-            if (hl) refreshMemBox();
-        });
-        const auto step = [this, &reg, edit](bool up) {
+        add(
+            findChild<HexEdit*>(QString::fromLatin1(r.edit)),
+            [&reg, hex] { return hex(ByteToHex(reg)); },
+            [this, &reg, hl](const QString& text) {
+                commitRegisterText(reg, text.toStdString());
+                if (hl) refreshMemBox();
+            });
+    }
+    add(m_memEdit, [this] { return QString::fromStdString(memBoxText(m_state)); }, {});
+    Q_ASSERT(m_fields[kFlagField].edit == m_flagEdit && m_fields[kPCField].edit == m_pcEdit &&
+             m_fields[kSPField].edit == m_spEdit && m_fields.back().edit == m_memEdit);
+
+    connect(m_pcEdit, &HexEdit::clicked, this, [this] { rewrite(field(m_pcEdit)); });
+    connect(m_spEdit, &HexEdit::clicked, this, [this] { rewrite(field(m_spEdit)); });
+    connect(spin("FlSBttn"), &SpinButton::upClicked, this, [this] { spinFlags(true); });
+    connect(spin("FlSBttn"), &SpinButton::downClicked, this, [this] { spinFlags(false); });
+    connect(spin("PCSBttn"), &SpinButton::upClicked, this, [this] { spinPC(true); });
+    connect(spin("PCSBttn"), &SpinButton::downClicked, this, [this] { spinPC(false); });
+    connect(spin("SPSBttn"), &SpinButton::upClicked, this, [this] { spinSP(true); });
+    connect(spin("SPSBttn"), &SpinButton::downClicked, this, [this] { spinSP(false); });
+    for (const ByteRegister& r : kRegisters) {
+        std::uint8_t& reg = m_state.*r.reg;
+        Field* f = &field(findChild<HexEdit*>(QString::fromLatin1(r.edit)));
+        const auto step = [this, &reg, f](bool up) {
             reg = registerSpin(reg, up);
-            rewrite(edit);
+            rewrite(*f);
         };
         connect(spin(r.spin), &SpinButton::upClicked, this, [step] { step(true); });
         connect(spin(r.spin), &SpinButton::downClicked, this, [step] { step(false); });
-        watch(edit);
     }
-    m_memEdit->installEventFilter(this);
+
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(16);  // about the screen's rate
+    connect(&m_frame, &QTimer::timeout, this, &TLForm5::showPendingTexts);
 }
 
 // --- the view refresh ----------------------------------------------------------------------------
 
-void TLForm5::rewrite(HexEdit* edit) {
-    if (edit == m_flagEdit)
-        edit->rewrite(QString::fromStdString(ByteToHex(m_state.RegF)));
-    else if (edit == m_pcEdit)
-        edit->rewrite(QString::fromStdString(wordToHex(m_state.RegPC)));
-    else if (edit == m_spEdit)
-        edit->rewrite(QString::fromStdString(wordToHex(m_state.RegSP)));
-    else
-        for (const ByteRegister& r : kRegisters)
-            if (edit->objectName() == QLatin1String(r.edit))
-                edit->rewrite(QString::fromStdString(ByteToHex(m_state.*r.reg)));
+void TLForm5::show(Field& f, const QString& text) {
+    if (f.text == text) return;  // an identical text runs no change rule
+    f.text = text;
+    if (m_state.Running) {
+        f.pending = true;
+        if (!m_frame.isActive()) m_frame.start();
+        if (f.rule) f.rule(text);
+        return;
+    }
+    f.pending = false;
+    if (f.edit->text() != text)
+        f.edit->setText(text);  // textChanged runs the change rule
+    else if (f.rule)
+        f.rule(text);  // the edit still showed this text while another one was on its way
 }
 
+void TLForm5::showPendingTexts() {
+    for (Field& f : m_fields) {
+        if (!f.pending) continue;
+        f.pending = false;
+        const QSignalBlocker quiet(f.edit);  // the rule ran with the text already
+        f.edit->setText(f.text);
+    }
+}
+
+void TLForm5::rewrite(Field& f) { show(f, f.model()); }
+
 void TLForm5::ReWriteForm() {
-    rewrite(m_flagEdit);
+    const bool outer = !m_inReWriteForm;  // a change rule may refresh the window again
+    m_inReWriteForm = true;
+    rewrite(m_fields[kFlagField]);
     Flags();
-    rewrite(m_pcEdit);
-    rewrite(m_spEdit);
-    for (const ByteRegister& r : kRegisters)
-        rewrite(findChild<HexEdit*>(QString::fromLatin1(r.edit)));
+    rewrite(m_fields[kPCField]);
+    rewrite(m_fields[kSPField]);
+    for (std::size_t i = 0; i < kRegisters.size(); ++i) rewrite(m_fields[kFirstRegisterField + i]);
+    if (outer) m_inReWriteForm = false;
 }
 
 void TLForm5::Flags() {
-    const QString bits =
-        QString::fromStdString(standsim::Flags(m_bits->text().toStdString(), m_state.RegF));
-    if (m_bits->text() != bits) m_bits->setText(bits);
+    Field& bits = field(m_bits);
+    show(bits, QString::fromStdString(standsim::Flags(bits.text.toStdString(), m_state.RegF)));
 }
 
-void TLForm5::refreshMemBox() {
-    const QString box = QString::fromStdString(memBoxText(m_state));
-    if (m_memEdit->text() != box) m_memEdit->setText(box);
-}
+void TLForm5::refreshMemBox() { rewrite(field(m_memEdit)); }
 
 void TLForm5::memCellShown(int offset) {
     const std::uint16_t hl = pairHL(m_state);
@@ -283,43 +347,48 @@ void TLForm5::memCellShown(int offset) {
 void TLForm5::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     ReWriteForm();
+    showPendingTexts();
 }
 
 // --- change rules and spins ----------------------------------------------------------------------
 
-void TLForm5::flagChanged() {
-    switch (commitFlagText(m_state, m_flagEdit->text().toStdString())) {
+void TLForm5::flagChanged(const QString& text) {
+    switch (commitFlagText(m_state, text.toStdString())) {
         case EditVerdict::Stored: Flags(); break;
-        case EditVerdict::Refused: rewrite(m_flagEdit); break;
+        case EditVerdict::Refused: rewrite(field(m_flagEdit)); break;
         case EditVerdict::Ignored: break;
     }
 }
 
-void TLForm5::pcChanged() {
-    if (commitPCText(m_state, m_pcEdit->text().toStdString()) == EditVerdict::Refused)
-        rewrite(m_pcEdit);
+void TLForm5::pcChanged(const QString& text) {
+    if (commitPCText(m_state, text.toStdString()) == EditVerdict::Refused) rewrite(field(m_pcEdit));
+    // In a free run the interpreter refreshes this window after every instruction and then marks
+    // the PC row and shows the fetch itself: doing both here as well would double the cost of an
+    // instruction and show nothing new.
+    if (m_inReWriteForm && m_state.Running) return;
     showTypedPC(m_state, m_host);
 }
 
-void TLForm5::spChanged() {
-    const EditVerdict verdict = commitSPText(m_state, m_spEdit->text().toStdString());
+void TLForm5::spChanged(const QString& text) {
+    const EditVerdict verdict = commitSPText(m_state, text.toStdString());
     if (verdict == EditVerdict::Stored) m_host.SetSP();
-    if (verdict != EditVerdict::Ignored) rewrite(m_spEdit);
+    if (verdict != EditVerdict::Ignored) rewrite(field(m_spEdit));
 }
 
 void TLForm5::spinFlags(bool up) {
     m_state.RegF = flagSpin(m_state.RegF, up);
-    rewrite(m_flagEdit);
+    rewrite(field(m_flagEdit));
     Flags();
 }
 
 void TLForm5::spinPC(bool up) {
-    if (standsim::spinPC(m_state, up)) rewrite(m_pcEdit);  // the PC rule marks and shows it
+    // The PC rule marks the new row and shows the fetch.
+    if (standsim::spinPC(m_state, up)) rewrite(field(m_pcEdit));
 }
 
 void TLForm5::spinSP(bool up) {
     if (!standsim::spinSP(m_state, up)) return;
-    rewrite(m_spEdit);
+    rewrite(field(m_spEdit));
     m_host.SetSP();
 }
 
@@ -327,7 +396,7 @@ void TLForm5::spinSP(bool up) {
 
 QString TLForm5::hintOf(const QObject* edit) const {
     if (edit == m_memEdit)
-        return QString::fromStdString(memBoxHint(m_state, m_memEdit->text().isEmpty()));
+        return QString::fromStdString(memBoxHint(m_state, m_fields.back().text.isEmpty()));
     if (edit == m_flagEdit) return QString::fromStdString(byteHint(m_state.RegF));
     if (edit == m_pcEdit) return QString::fromStdString(wordHint(m_state.RegPC));
     if (edit == m_spEdit) return QString::fromStdString(wordHint(m_state.RegSP));

@@ -11,11 +11,15 @@
 // Each edit's change rule runs whenever its text changes, also when ReWriteForm writes a new
 // text: a new PC re-marks the program grid and shows the fetch on the bus lamps, a new H or L
 // refreshes the M[H.L] box. Typed values take effect at once, also during a run. The window
-// keeps no state of its own: every edit shows a model value.
+// keeps no model state of its own: every edit shows a model value, which a free run writes into
+// the edit once a frame.
 
 #include "tool_window.h"
 
+#include <QTimer>
+
 #include <cstdint>
+#include <vector>
 
 class QLineEdit;
 
@@ -29,6 +33,7 @@ class TLForm5 : public ToolWindow {
     Q_OBJECT
 public:
     TLForm5(ModelState& state, StandHost& host, QWidget* main);
+    ~TLForm5() override;
 
     // Writes the model into the edits: FL=, the bit string, PC=, SP=, then A to L.
     void ReWriteForm();
@@ -44,16 +49,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Field;
     void buildUi();
     void connectEdits();
+    Field& field(const QObject* edit);
+    // Shows a new text in the edit; its change rule runs for a text that differs from the shown
+    // one, never for an identical one.
+    void show(Field& f, const QString& text);
+    // Shows the model value again.
+    void rewrite(Field& f);
+    void showPendingTexts();
+    void flagChanged(const QString& text);
+    void pcChanged(const QString& text);
+    void spChanged(const QString& text);
     void spinFlags(bool up);
     void spinPC(bool up);
     void spinSP(bool up);
-    void flagChanged();
-    void pcChanged();
-    void spChanged();
-    // Shows the model value again (identical text: no change rule).
-    void rewrite(HexEdit* edit);
     QString hintOf(const QObject* edit) const;
 
     ModelState& m_state;
@@ -63,6 +74,9 @@ private:
     HexEdit* m_spEdit = nullptr;
     QLineEdit* m_bits = nullptr;     // FLEdit2
     QLineEdit* m_memEdit = nullptr;  // MemEdit
+    std::vector<Field> m_fields;     // every edit, MemEdit last
+    QTimer m_frame;                  // shows the texts of a free run once a frame
+    bool m_inReWriteForm = false;
 };
 
 }  // namespace standsim

@@ -10,6 +10,7 @@
 #include "ram_window.h"
 #include "registers_window.h"
 #include "stack_window.h"
+#include "text_helpers.h"
 
 #include "hex_edit.h"
 
@@ -289,6 +290,22 @@ TEST_F(ToolWindowsTest, AStepMovesTheStackMarkerAndTheRegisters) {
     EXPECT_EQ(gridText(ramGrid(), 16, 59), "12");  // 0BAFh
     for (std::uint16_t a : {0x0BAE, 0x0BAF, 0x0BB0})
         EXPECT_EQ(cell(kColMnemonic, gridRow(a)), kStack);
+}
+
+TEST_F(ToolWindowsTest, AFreeRunLeavesTheWindowShowingTheModel) {
+    showRegisters();
+    // MVI A,05h; PUSH PSW; INR A; HLT
+    int offset = 0;
+    for (std::uint8_t b : {0x3E, 0x05, 0xF5, 0x3C, 0x76}) writeRam(state(), window(), offset++, b);
+    click("SBttnRun");
+    waitForRunEnd();
+    QTest::qWait(50);  // the texts of a free run reach the edits with the next frame
+    EXPECT_EQ(edit("RAEdit")->text(), "06");
+    EXPECT_EQ(edit("PCEdit")->text().toStdString(), wordToHex(state().RegPC));
+    EXPECT_EQ(edit("SPEdit")->text(), "0BAE");
+    EXPECT_EQ(edit("FLEdit1")->text().toStdString(), ByteToHex(state().RegF));
+    EXPECT_EQ(stackWindow()->cells().markerRow(), 2);
+    EXPECT_EQ(gridText(stackGrid(), 2, 1), "05");
 }
 
 TEST_F(ToolWindowsTest, TheStackMarkerCannotBeMovedByHand) {
