@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kCaption = "Средства cтенда";
 constexpr int kHelpContext = 25;
+constexpr int kFrameMs = 16;  // about the screen's rate
 
 // The window as designed: its client area, which it may be made smaller than but not larger.
 constexpr int kClientWidth = 431;
@@ -89,6 +90,9 @@ TLForm2::TLForm2(ModelState& state, TLForm1& main)
     : ToolWindow(&main, "LForm2", QString::fromUtf8(kCaption), kHelpContext),
       m_state(state),
       m_main(main) {
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(kFrameMs);
+    connect(&m_frame, &QTimer::timeout, this, &TLForm2::showValues);
     buildUi();
 }
 
@@ -182,7 +186,6 @@ void TLForm2::FormCreate() {
     SetAdrBus(0x0800);
     SetDataBus(0xDE);
     SetCtrlBus({});
-    showSwitches();
     m_state.IntEnable = false;
     m_main.SetSP();
     m_main.ReWriteForm();
@@ -193,48 +196,42 @@ void TLForm2::FormCreate() {
 }
 
 void TLForm2::SetAdrBus(std::uint16_t value) {
-    for (int bit = 0; bit < 16; ++bit) m_addressLamps[bit]->setLit(value & (1u << bit));
-    m_addressText->setText(QString::fromStdString(addressBusText(value)));
+    m_shown.address = value;
+    refresh();
 }
 
 void TLForm2::SetDataBus(std::uint8_t value) {
-    for (int bit = 0; bit < 8; ++bit) m_dataLamps[bit]->setLit(value & (1u << bit));
-    m_dataText->setText(QString::fromStdString(dataBusText(value)));
+    m_shown.data = value;
+    refresh();
 }
 
 void TLForm2::SetCtrlBus(const ControlSignals& signals) {
     m_state.CtrlBus = signals;
-    const bool lit[] = {signals.MemR, signals.MemW, signals.IOR, signals.IOW, signals.INTA};
-    for (int k = 0; k < 5; ++k) m_controlLamps[k]->setLit(lit[k]);
+    m_shown.control = signals;
+    refresh();
 }
 
 void TLForm2::ShowBusCycle(const BusCycle& cycle) {
-    SetAdrBus(cycle.address);
-    SetDataBus(cycle.data);
+    m_shown.address = cycle.address;
+    m_shown.data = cycle.data;
     SetCtrlBus(cycle.signals());
 }
 
 void TLForm2::SetDisp(std::uint8_t segments, std::uint8_t digit) {
-    const DisplayDigit shown = displayFor(segments, digit);
-    for (int k = 0; k < kDisplayDigits; ++k)
-        m_digits[k]->setSegments(k == shown.lit ? shown.segments : 0);
-}
-
-void TLForm2::showSwitches() {
-    for (int n = 0; n < 8; ++n) {
-        m_switches[n]->setOn(m_state.SwitchState[n]);
-        m_inputLamps[n]->setLit(m_state.SwitchState[n]);
-    }
+    const DisplayDigit lit = displayFor(segments, digit);
+    for (int k = 0; k < kDisplayDigits; ++k) m_shown.digits[k] = k == lit.lit ? lit.segments : 0;
+    refresh();
 }
 
 void TLForm2::showInPort(std::uint8_t port) {
-    if (inPortEcho(m_state.StandPorts, port) == PanelEcho::Switches) showSwitches();
+    if (inPortEcho(m_state.StandPorts, port) == PanelEcho::Switches) refresh();
 }
 
 void TLForm2::showOutPort(std::uint8_t port, std::uint8_t value) {
     switch (outPortEcho(m_state.StandPorts, port)) {
         case PanelEcho::OutputLamps:
-            for (int bit = 0; bit < 8; ++bit) m_outputLamps[bit]->setLit(value & (1u << bit));
+            m_shown.outputLamps = value;
+            refresh();
             break;
         case PanelEcho::Display:
             SetDisp(m_state.OutPorts[m_state.StandPorts.SegPort],
@@ -242,6 +239,34 @@ void TLForm2::showOutPort(std::uint8_t port, std::uint8_t value) {
             break;
         case PanelEcho::Switches:
         case PanelEcho::None: break;
+    }
+}
+
+// A free run shows a new bus after every instruction and processes the window's events after
+// each: the controls take the values once a frame then, and at once otherwise.
+void TLForm2::refresh() {
+    if (!m_state.Running) {
+        showValues();
+        return;
+    }
+    if (!m_frame.isActive()) m_frame.start();
+}
+
+void TLForm2::showValues() {
+    m_frame.stop();
+    const PanelValues& v = m_shown;
+    for (int bit = 0; bit < 16; ++bit) m_addressLamps[bit]->setLit(v.address & (1u << bit));
+    m_addressText->setText(QString::fromStdString(addressBusText(v.address)));
+    for (int bit = 0; bit < 8; ++bit) m_dataLamps[bit]->setLit(v.data & (1u << bit));
+    m_dataText->setText(QString::fromStdString(dataBusText(v.data)));
+    const bool control[] = {v.control.MemR, v.control.MemW, v.control.IOR, v.control.IOW,
+                            v.control.INTA};
+    for (int k = 0; k < 5; ++k) m_controlLamps[k]->setLit(control[k]);
+    for (int k = 0; k < kDisplayDigits; ++k) m_digits[k]->setSegments(v.digits[k]);
+    for (int n = 0; n < 8; ++n) {
+        m_switches[n]->setOn(m_state.SwitchState[n]);
+        m_inputLamps[n]->setLit(m_state.SwitchState[n]);
+        m_outputLamps[n]->setLit(v.outputLamps & (1u << n));
     }
 }
 

@@ -17,6 +17,8 @@
 #include "front_panel.h"
 #include "tool_window.h"
 
+#include <QTimer>
+
 #include <array>
 #include <cstdint>
 
@@ -60,8 +62,18 @@ public:
     void ImTrgDblClick(int n);
 
 private:
+    // What the lamps and digits show; the switches and their lamps show SwitchState.
+    struct PanelValues {
+        std::uint16_t address = 0;
+        std::uint8_t data = 0;
+        ControlSignals control;
+        std::array<std::uint8_t, kDisplayDigits> digits{};  // indexed by position, 0 rightmost
+        std::uint8_t outputLamps = 0;
+    };
+
     void buildUi();
-    void showSwitches();
+    void refresh();
+    void showValues();
 
     ModelState& m_state;
     TLForm1& m_main;
@@ -76,6 +88,8 @@ private:
     std::array<PanelDigit*, kDisplayDigits> m_digits{};
     QLabel* m_addressText = nullptr;
     QLabel* m_dataText = nullptr;
+    PanelValues m_shown;
+    QTimer m_frame;  // shows the values of a free run once a frame
 };
 
 }  // namespace standsim

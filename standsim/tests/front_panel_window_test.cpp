@@ -160,6 +160,23 @@ TEST_F(FrontPanelTest, AFreeRunEndsShowingTheNextFetch) {
     EXPECT_EQ(state().CtrlBus.MemR, true);
 }
 
+TEST_F(FrontPanelTest, AFreeRunStoppedByTheUserLeavesItsLastValuesShown) {
+    typeBytes(0x0800, {"3c",                // INR A
+                       "d3", "05",          // OUT 05h  the LEDs
+                       "c3", "00", "08"});  // JMP 0800h
+    click("SBttnRun");
+    later(50, [&] { click("SBttnStop"); });
+    waitForRunEnd();
+    std::vector<int> leds;
+    for (int n = 7; n >= 0; --n)
+        if (state().OutPorts[0x05] & (1 << n)) leds.push_back(n);
+    // A free run shows its values once a frame; the last of them stays.
+    const QString fetch = QString::fromStdString(addressBusText(state().RegPC));
+    EXPECT_TRUE(eventually([&] { return litLamps("ImPrtOut", 8) == leds; }));
+    EXPECT_TRUE(eventually([&] { return text("LblBADig") == fetch; }));
+    EXPECT_EQ(controlLamps(), "10000");
+}
+
 TEST_F(FrontPanelTest, TheDisplayLightsTheDigitTheScanLatchNames) {
     typeBytes(0x0800, {"3e", "02", "d3", "07",  // MVI A,02h; OUT 07h  scan: digit 2
                        "3e", "06", "d3", "06",  // MVI A,06h; OUT 06h  segments 1 and 2

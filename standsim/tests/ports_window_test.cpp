@@ -30,7 +30,7 @@ protected:
         action("Ports1")->trigger();
         ports()->activateWindow();
         // A tool window counts as active with its main window; wait for its own activation.
-        QTRY_COMPARE(QApplication::activeWindow(), ports());
+        ASSERT_TRUE(eventually([&] { return QApplication::activeWindow() == ports(); }));
     }
     TLPorts* ports() { return window().findChild<TLPorts*>("LPorts"); }
     QTableView* grid(PortGrid which) {
@@ -147,11 +147,11 @@ TEST_F(PortsWindowTest, MovingOnOrLeavingCommitsTheTypedCell) {
 TEST_F(PortsWindowTest, AnotherWindowActivatedKeepsTheEditUntilTheUserComesBack) {
     typeInto(PortGrid::In, 0x30, "44");
     window().activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &window());
+    ASSERT_TRUE(eventually([&] { return QApplication::activeWindow() == &window(); }));
     EXPECT_EQ(state().InPorts[0x30], 0x00);
     EXPECT_EQ(cellOf(PortGrid::In, 0x30), "44");
     ports()->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), ports());
+    ASSERT_TRUE(eventually([&] { return QApplication::activeWindow() == ports(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(state().InPorts[0x30], 0x44);
 }
@@ -176,7 +176,7 @@ TEST_F(PortsWindowTest, TheOutputGridDrivesTheLedsAndTheDisplay) {
 TEST_F(PortsWindowTest, LatchesAProgramWritesShowInTheGrids) {
     state().InPorts[0x06] = 0x0E;  // a key is down
     window().activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &window());
+    ASSERT_TRUE(eventually([&] { return QApplication::activeWindow() == &window(); }));
     typeBytes(0x0800, {"3e", "5a", "d3", "fe",  // MVI A,5Ah; OUT FEh
                        "db", "06", "76"});      // IN 06h; HLT
     click("SBttnRun");

@@ -121,6 +121,13 @@ protected:
     void click(const char* name) { button(name)->click(); }
     // Runs `event` from within the event loop after `ms`, e.g. inside a bus-cycle wait.
     void later(int ms, std::function<void()> event) { QTimer::singleShot(ms, &window(), event); }
+    // Processes events until `done` holds or two seconds have passed; returns whether it holds.
+    static bool eventually(const std::function<bool()>& done) {
+        QDeadlineTimer deadline(2000);
+        while (!done() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
     void waitForRunEnd(int maxMs = 5000) {
         QDeadlineTimer deadline(maxMs);
         while (window().runs().runActive() && !deadline.hasExpired())

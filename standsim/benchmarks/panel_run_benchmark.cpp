@@ -1,0 +1,86 @@
+// How many instructions per second a free run makes with the front panel and the ports window
+// shown, against the same run with them hidden: a program that writes the display after every
+// few instructions and the bus lamps that change after every one of them.
+
+#include "mem_cell.h"
+#include "model_state.h"
+#include "startup.h"
+
+#include "desktop_services.h"
+#include "file_dialogs.h"
+#include "file_store.h"
+#include "message_service.h"
+#include "qt_handoff.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <initializer_list>
+
+namespace {
+
+// The six digits scanned 256 times, each with its number as the segments:
+//   LXI B,0000h
+//   digit: MOV A,C; OUT 07h; OUT 06h; INR C; MOV A,C; CPI 06h; JNZ digit
+//          MVI C,00h; DCR B; JNZ digit; HLT
+// 1 + 256 * (6 * 7 + 3) + 1 instructions.
+constexpr std::initializer_list<std::uint8_t> kScan = {
+    0x01, 0x00, 0x00,              // 0800 LXI B,0000h
+    0x79, 0xD3, 0x07, 0xD3, 0x06,  // 0803 MOV A,C; OUT 07h; OUT 06h
+    0x0C, 0x79, 0xFE, 0x06,        // 0808 INR C; MOV A,C; CPI 06h
+    0xC2, 0x03, 0x08,              // 080C JNZ 0803h
+    0x0E, 0x00, 0x05,              // 080F MVI C,00h; DCR B
+    0xC2, 0x03, 0x08,              // 0812 JNZ 0803h
+    0x76};                         // 0815 HLT
+constexpr int kInstructions = 1 + 256 * (6 * 7 + 3) + 1;
+
+void FreeRun(benchmark::State& bench, bool panelShown) {
+    platform::ScriptedMessages messages;
+    platform::RecordedHelp help;
+    platform::QtHandoff handoff{standsim::pacingSpin()};
+    platform::ScriptedFileDialogs dialogs;
+    platform::PosixFiles files;
+    char settings[] = "/tmp/standsim-benchmark-XXXXXX.ini";
+    std::remove(settings);
+    standsim::StandApp stand{{messages, help, handoff, dialogs, files, settings}};
+    stand.start();
+    standsim::TLForm1& window = stand.mainWindow();
+    standsim::ModelState& state = stand.state();
+    int offset = 0;
+    for (std::uint8_t b : kScan) standsim::writeRam(state, window, offset++, b);
+    if (panelShown) {
+        window.findChild<QAction*>("Display1")->trigger();
+        window.findChild<QAction*>("Ports1")->trigger();
+    }
+    auto* run = window.findChild<QToolButton*>("SBttnRun");
+
+    for (auto _ : bench) {
+        window.Reset1Click();
+        run->click();
+        while (window.runs().runActive()) QApplication::processEvents();
+        window.runs().waitForThreads();
+        if (state.RegPC != 0x0816) bench.SkipWithError("the program did not end at its HLT");
+    }
+    bench.SetItemsProcessed(bench.iterations() * kInstructions);
+    window.hide();
+}
+
+void FreeRunPanelHidden(benchmark::State& bench) { FreeRun(bench, false); }
+void FreeRunPanelShown(benchmark::State& bench) { FreeRun(bench, true); }
+BENCHMARK(FreeRunPanelHidden)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FreeRunPanelShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
