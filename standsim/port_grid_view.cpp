@@ -192,6 +192,7 @@ PortGridView::PortGridView(PortGridModel* model, const char* objectName, QWidget
     horizontalHeader()->setFixedHeight(kCellHeight);
     verticalHeader()->setDefaultSectionSize(kCellHeight);
     verticalHeader()->setFixedWidth(kCellWidth);
+    setMinimumSize(kCellWidth * 2, kCellHeight * 2);  // in a narrow window the scroll bars serve
 
     if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
 }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr const char* kCaption = "Порты";
 constexpr int kHelpContext = 24;
-constexpr int kCellWidth = 20;
-constexpr int kCellHeight = 17;
 constexpr const char* kPageIn = "Порты ввода";
 constexpr const char* kPageOut = "Порты вывода";
 
@@ -31,7 +29,7 @@ TLPorts::TLPorts(ModelState& state, StandHost& host, QWidget* main)
     // The window is as narrow as the stack window: the page tabs scroll rather than widen it.
     m_pages->setUsesScrollButtons(true);
     m_pages->setElideMode(Qt::ElideRight);
-    m_pages->setMinimumSize(kCellWidth * 3, kCellHeight * 3);
+    m_pages->setMinimumSize(1, 1);
     layout->addWidget(m_pages);
 
     struct Page {
@@ -48,7 +46,6 @@ TLPorts::TLPorts(ModelState& state, StandHost& host, QWidget* main)
         pageLayout->setContentsMargins(0, 0, 0, 0);
         auto* model = new PortGridModel(m_grids, p.grid, this);
         auto* view = new PortGridView(model, p.view, page);
-        view->setMinimumSize(kCellWidth * 2, kCellHeight * 2);  // scroll bars do the rest
         pageLayout->addWidget(view);
         m_pages->addTab(page, QString::fromUtf8(p.caption));
         m_models[indexOf(p.grid)] = model;
