@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace standsim {
@@ -150,6 +151,7 @@ void TFrmDataEdit1::buildUi() {
     };
     connect(spin, &SpinButton::upClicked, this, [step] { step(true); });
     connect(spin, &SpinButton::downClicked, this, [step] { step(false); });
+    spin->installEventFilter(this);  // with the focus, Up and Down press it
     connect(m_save, &QPushButton::clicked, this, &TFrmDataEdit1::saveClick);
     connect(forward, &QPushButton::clicked, this, &TFrmDataEdit1::forwardClick);
     connect(back, &QPushButton::clicked, this, &TFrmDataEdit1::backClick);
@@ -209,6 +211,18 @@ void TFrmDataEdit1::closeClick() {
 }
 
 void TFrmDataEdit1::reject() { closeClick(); }
+
+bool TFrmDataEdit1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* spin = qobject_cast<SpinButton*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (spin && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+            (key == Qt::Key_Up ? spin->upButton() : spin->downButton())->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void TFrmDataEdit1::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return;

@@ -34,6 +34,7 @@ public:
     const RamCellEdit& cell() const { return m_cell; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The close box, as "Закрыть".
     void reject() override;

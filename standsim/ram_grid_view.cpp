@@ -80,7 +80,9 @@ QVariant RamGridModel::data(const QModelIndex& index, int role) const {
 QVariant RamGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || m_fixedRows == 0) return {};
     if (role == Qt::DisplayRole) return cellText(section, 0);
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    // The address heading needs all of its narrow column; the digits stand centred over theirs.
+    if (role == Qt::TextAlignmentRole)
+        return int(section == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     return {};
 }
 

@@ -377,11 +377,13 @@ TEST_F(ToolWindowsTest, TheEditorWalksAndKeepsTheLastValidValue) {
                                                Qt::Key_Return);
                                address = editorLabel("L2");
                                editorPress("BBtnBack");
-                               editor()->findChild<SpinButton*>("SpinButton1")->upButton()->click();
+                               auto* spin = editor()->findChild<SpinButton*>("SpinButton1");
+                               spin->upButton()->click();
+                               QTest::keyClick(spin, Qt::Key_Up);  // with the focus: arrow keys
                                editorPress("BBtnSave");
                            }));
     EXPECT_EQ(address, "0801");
-    EXPECT_EQ(ramAt(0x0800), 0x45);  // "7" wrote 44h again, the spin made it 45h
+    EXPECT_EQ(ramAt(0x0800), 0x46);  // "7" wrote 44h again, the spin made it 46h
 }
 
 TEST_F(ToolWindowsTest, WithoutAProgramTheEditorOnlyWalks) {
