@@ -299,8 +299,8 @@ TEST_F(ToolWindowsTest, AFreeRunLeavesTheWindowShowingTheModel) {
     for (std::uint8_t b : {0x3E, 0x05, 0xF5, 0x3C, 0x76}) writeRam(state(), window(), offset++, b);
     click("SBttnRun");
     waitForRunEnd();
-    QTest::qWait(50);  // the texts of a free run reach the edits with the next frame
-    EXPECT_EQ(edit("RAEdit")->text(), "06");
+    // The texts of a free run reach the edits with the next frame.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit("RAEdit")->text() == "06"; }, 2000));
     EXPECT_EQ(edit("PCEdit")->text().toStdString(), wordToHex(state().RegPC));
     EXPECT_EQ(edit("SPEdit")->text(), "0BAE");
     EXPECT_EQ(edit("FLEdit1")->text().toStdString(), ByteToHex(state().RegF));
