@@ -2,6 +2,8 @@
 // What the emulator's tests share: a scratch folder, a runtime folder of their own for the
 // instance lock, and the path of the real orbel.so built beside the programs.
 
+#include "library.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -35,12 +37,8 @@ struct OwnRuntimeFolder {
     }
 };
 
-// The folder of this build's programs and libraries: $TRAINSET_BIN (set by the test run), else
-// ../bin.
-inline std::string binFolder() {
-    const char* bin = std::getenv("TRAINSET_BIN");
-    return bin ? bin : "../bin";
-}
+// The folder of this build's programs and libraries.
+inline std::string binFolder() { return platform::builtProgramsFolder(); }
 inline std::string orbelPath() { return binFolder() + "/orbel.so"; }
 // The emulator program there: the port host looks for plug-ins beside it.
 inline std::string programPath() { return binFolder() + "/emulator"; }

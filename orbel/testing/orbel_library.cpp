@@ -1,25 +1,14 @@
 #include "orbel_library.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
+#include "library.h"
 
-#include <climits>
+#include <dlfcn.h>
+
 #include <cstdio>
-#include <cstdlib>
 
 namespace orbel {
 
-std::string OrbelLibrary::defaultPath() {
-    if (const char* bin = std::getenv("TRAINSET_BIN"); bin && *bin)
-        return std::string(bin) + "/orbel.so";
-    // Tests and benchmarks are built into folders beside bin/.
-    char self[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) return "orbel.so";
-    std::string folder(self, static_cast<std::size_t>(length));
-    folder.erase(folder.find_last_of('/'));
-    return folder + "/../bin/orbel.so";
-}
+std::string OrbelLibrary::defaultPath() { return platform::builtProgramsFolder() + "/orbel.so"; }
 
 const OrbelLibrary& OrbelLibrary::shared() {
     static const OrbelLibrary library(defaultPath());

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -43,6 +44,11 @@ std::string programFolder() {
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
     return program.parent_path().string();
+}
+
+std::string builtProgramsFolder() {
+    if (const char* bin = std::getenv("TRAINSET_BIN"); bin && *bin) return bin;
+    return programFolder() + "/../bin";
 }
 
 }  // namespace platform

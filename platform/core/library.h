@@ -20,4 +20,8 @@ bool unloadLibrary(void* library);
 // The folder of the running program's file, without a trailing slash; empty if unknown.
 std::string programFolder();
 
+// Where tests and benchmarks find the suite's programs and libraries: $TRAINSET_BIN when set,
+// else bin/ beside their own folder (they are built into folders next to it).
+std::string builtProgramsFolder();
+
 }  // namespace platform
