@@ -1,6 +1,7 @@
 #include "port_grid_view.h"
 
 #include "hex_edit.h"
+#include "string_grid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,9 +26,11 @@ constexpr const char* kLoaded = "portCellLoaded";
 
 // The cell editor: the tool windows' hexadecimal edit, whose key filter lets Enter through. Its
 // text reaches the cell as it is typed, so the grid holds what the user typed until the commit.
-class PortCellDelegate : public QStyledItemDelegate {
+// The two digits of a 20-pixel cell stand centred over the whole cell.
+class PortCellDelegate : public GridCellDelegate {
 public:
-    explicit PortCellDelegate(PortGridView* view) : QStyledItemDelegate(view), m_view(view) {}
+    explicit PortCellDelegate(PortGridView* view)
+        : GridCellDelegate(Text::Centred, view), m_view(view) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
@@ -59,26 +62,6 @@ public:
 
     // The text has reached the cell while it was typed; closing the editor adds nothing.
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
-
-    // Two digits in a 20-pixel cell: drawn centred over the whole cell and cut at its edges
-    // rather than elided behind the style's margins.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        const QString text = cell.text;
-        cell.text.clear();
-        const QWidget* view = cell.widget;
-        QStyle* style = view ? view->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
-        const bool selected = cell.state & QStyle::State_Selected;
-        painter->save();
-        painter->setFont(cell.font);
-        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setClipRect(cell.rect);
-        painter->drawText(cell.rect, Qt::AlignCenter, text);
-        painter->restore();
-    }
 
 private:
     PortGridView* m_view;
@@ -166,25 +149,16 @@ void PortGridModel::announceChanges() {
 
 PortGridView::PortGridView(PortGridModel* model, const char* objectName, QWidget* parent)
     : QTableView(parent) {
-    setObjectName(QString::fromLatin1(objectName));
-    setModel(model);
-    setItemDelegate(new PortCellDelegate(this));
-    setWordWrap(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setUpStringGrid(*this, QString::fromLatin1(objectName), model, new PortCellDelegate(this));
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(true);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     // Row 0 and column 0 are the fixed header row and column: the headers draw them.
     setRowHidden(0, true);
     setColumnHidden(0, true);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
-        header->setSectionResizeMode(QHeaderView::Interactive);
-        header->setSectionsClickable(false);
-        header->setHighlightSections(false);
         header->setMinimumSectionSize(4);
         header->setDefaultAlignment(Qt::AlignCenter);
     }

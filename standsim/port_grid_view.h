@@ -16,7 +16,6 @@
 #include "port_grids.h"
 
 #include <QAbstractTableModel>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 

@@ -1,12 +1,11 @@
 #include "program_grid_view.h"
 
+#include "string_grid.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPalette>
-#include <QStyledItemDelegate>
 
 #include <array>
 
@@ -18,7 +17,6 @@ namespace {
 constexpr std::array<const char*, kGridColumns> kColumnHints = {
     "Адрес", "Точки останова", "Счетчик команд", "Машинный код", "Мнемоника"};
 constexpr std::array<int, kGridColumns> kColumnWidths = {48, 32, 22, 40, 77};
-constexpr int kRowHeight = 17;
 constexpr int kFrameMs = 16;  // about the screen's rate
 
 QString cellText(const ProgramGrid& grid, int column, int row) {
@@ -40,31 +38,12 @@ bool filterGridKey(QObject* target, QKeyEvent* key) {
     return false;
 }
 
-// Cells drawn as the stand's grid draws them: the text 2 pixels from the left edge and cut at the
-// right one, so that "PC>" fits its narrow column.
-class CellDelegate : public QStyledItemDelegate {
+// The program grid's cells, whose byte column's cell editor carries a name of its own and lets
+// the grid filter its keys.
+class CellDelegate : public GridCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellDelegate(QObject* parent) : GridCellDelegate(Text::FromLeft, parent) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        const QString text = cell.text;
-        cell.text.clear();
-        const QWidget* view = cell.widget;
-        QStyle* style = view ? view->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
-        const bool selected = cell.state & QStyle::State_Selected;
-        painter->save();
-        painter->setFont(cell.font);
-        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setClipRect(cell.rect);
-        painter->drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-        painter->restore();
-    }
-
-    // The byte column's cell editor carries a name of its own and lets the grid filter its keys.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -171,29 +150,14 @@ void ProgramGridModel::rowCountChanged() {
 // --- view ----------------------------------------------------------------------------------------
 
 ProgramGridView::ProgramGridView(ProgramGridModel* model, QWidget* parent) : QTableView(parent) {
-    setObjectName(QStringLiteral("SGrd"));
-    setModel(model);
-    setItemDelegate(new CellDelegate(this));
+    setUpStringGrid(*this, QStringLiteral("SGrd"), model, new CellDelegate(this));
+    setUpAddressRows(*this);
     setShowGrid(false);
-    setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a long text is cut at the cell's edge
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setTabKeyNavigation(false);
-
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(8);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setMinimumSectionSize(8);
-    horizontalHeader()->setFixedHeight(kRowHeight + 2);
     for (int c = 0; c < kGridColumns; ++c) setColumnWidth(c, kColumnWidths[c]);
 
     connect(model, &QAbstractItemModel::modelReset, this, &ProgramGridView::fitRows);

@@ -1,43 +1,17 @@
 #include "ram_grid_view.h"
 
+#include "string_grid.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 namespace standsim {
 
 namespace {
 
-constexpr int kRowHeight = 17;
 constexpr int kFrameMs = 16;  // about the screen's rate
-
-// Cells drawn as the stand's grids draw them: the text 2 pixels from the left edge and cut at the
-// right one, so two digits fit a 20-pixel cell and "SP >" its narrow column.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        const QString text = cell.text;
-        cell.text.clear();
-        const QWidget* view = cell.widget;
-        QStyle* style = view ? view->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
-        const bool selected = cell.state & QStyle::State_Selected;
-        painter->save();
-        painter->setFont(cell.font);
-        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setClipRect(cell.rect);
-        painter->drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-        painter->restore();
-    }
-};
 
 }  // namespace
 
@@ -105,28 +79,13 @@ void RamGridModel::cellShown(int column, int row) {
 
 RamGridView::RamGridView(RamGridModel* model, const QString& objectName, QWidget* parent)
     : QTableView(parent) {
-    setObjectName(objectName);
-    setModel(model);
-    setItemDelegate(new CellDelegate(this));
-    setWordWrap(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setUpStringGrid(*this, objectName, model,
+                    new GridCellDelegate(GridCellDelegate::Text::FromLeft, this));
+    setUpAddressRows(*this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setCornerButtonEnabled(false);
-
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(8);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
-    QHeaderView* header = horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setHighlightSections(false);
-    header->setSectionsClickable(false);
-    header->setMinimumSectionSize(8);
-    header->setFixedHeight(kRowHeight + 2);
     if (model->fixedRows() == 0)
-        header->hide();
+        horizontalHeader()->hide();
     else
         setRowHidden(0, true);  // the header row is drawn by the header
 
