@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* kCaption = "Средства cтенда";
 constexpr int kHelpContext = 25;
-constexpr int kFrameMs = 16;  // about the screen's rate
 
 // The window as designed: its client area, which it may be made smaller than but not larger.
 constexpr int kClientWidth = 431;
@@ -90,8 +89,6 @@ TLForm2::TLForm2(ModelState& state, TLForm1& main)
     : ToolWindow(&main, "LForm2", QString::fromUtf8(kCaption), kHelpContext),
       m_state(state),
       m_main(main) {
-    m_frame.setSingleShot(true);
-    m_frame.setInterval(kFrameMs);
     connect(&m_frame, &QTimer::timeout, this, &TLForm2::showValues);
     buildUi();
 }
@@ -249,7 +246,7 @@ void TLForm2::refresh() {
         showValues();
         return;
     }
-    if (!m_frame.isActive()) m_frame.start();
+    m_frame.request();
 }
 
 void TLForm2::showValues() {

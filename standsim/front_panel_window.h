@@ -14,10 +14,9 @@
 // "ImD5".."ImD0", "ImTrg7".."ImTrg0", "ImPrtOut0", "Btn0".."BtnF", "BtnStpCycle", and so on.
 
 #include "bus_cycle.h"
+#include "frame_timer.h"
 #include "front_panel.h"
 #include "tool_window.h"
-
-#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -89,7 +88,7 @@ private:
     QLabel* m_addressText = nullptr;
     QLabel* m_dataText = nullptr;
     PanelValues m_shown;
-    QTimer m_frame;  // shows the values of a free run once a frame
+    FrameTimer m_frame;  // shows the values of a free run once a frame
 };
 
 }  // namespace standsim

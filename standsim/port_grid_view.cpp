@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kCellWidth = 20;
 constexpr int kCellHeight = 17;
-constexpr int kFrameMs = 16;  // about the screen's rate
 // The cell editor takes any number of digits, as the stand's did: a commit uses the first two.
 constexpr int kEditorMaxChars = 32767;
 constexpr const char* kLoaded = "portCellLoaded";
@@ -71,8 +70,6 @@ private:
 
 PortGridModel::PortGridModel(const PortGrids& grids, PortGrid grid, QObject* parent)
     : QAbstractTableModel(parent), m_grids(grids), m_grid(grid) {
-    m_frame.setSingleShot(true);
-    m_frame.setInterval(kFrameMs);
     connect(&m_frame, &QTimer::timeout, this, &PortGridModel::announceChanges);
 }
 
@@ -134,7 +131,7 @@ void PortGridModel::cellChanged(int column, int row) {
         m_left = qMin(m_left, column);
         m_right = qMax(m_right, column);
     }
-    if (!m_frame.isActive()) m_frame.start();
+    m_frame.request();
 }
 
 void PortGridModel::announceChanges() {

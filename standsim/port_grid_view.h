@@ -13,11 +13,11 @@
 // Changed cells are announced at most once a frame: a free run may write a latch after every
 // instruction, and the grid is painted at screen rate.
 
+#include "frame_timer.h"
 #include "port_grids.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
-#include <QTimer>
 
 namespace standsim {
 
@@ -42,7 +42,7 @@ private:
 
     const PortGrids& m_grids;
     PortGrid m_grid;
-    QTimer m_frame;
+    FrameTimer m_frame;
     int m_top = 0, m_bottom = -1, m_left = 0, m_right = -1;  // the changed cells; none when empty
 };
 

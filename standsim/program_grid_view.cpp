@@ -17,7 +17,6 @@ namespace {
 constexpr std::array<const char*, kGridColumns> kColumnHints = {
     "Адрес", "Точки останова", "Счетчик команд", "Машинный код", "Мнемоника"};
 constexpr std::array<int, kGridColumns> kColumnWidths = {48, 32, 22, 40, 77};
-constexpr int kFrameMs = 16;  // about the screen's rate
 
 QString cellText(const ProgramGrid& grid, int column, int row) {
     return QString::fromUtf8(grid.Cells(column, row));
@@ -65,8 +64,6 @@ bool isGridKey(QChar c) {
 
 ProgramGridModel::ProgramGridModel(ProgramGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), m_grid(grid) {
-    m_frame.setSingleShot(true);
-    m_frame.setInterval(kFrameMs);
     connect(&m_frame, &QTimer::timeout, this, &ProgramGridModel::announceChanges);
     m_grid.setListener(this);
 }
@@ -129,7 +126,7 @@ void ProgramGridModel::cellChanged(int column, int row) {
         m_left = qMin(m_left, column);
         m_right = qMax(m_right, column);
     }
-    if (!m_frame.isActive()) m_frame.start();
+    m_frame.request();
 }
 
 void ProgramGridModel::announceChanges() {
@@ -162,8 +159,6 @@ ProgramGridView::ProgramGridView(ProgramGridModel* model, QWidget* parent) : QTa
 
     connect(model, &QAbstractItemModel::modelReset, this, &ProgramGridView::fitRows);
     fitRows();
-    m_frame.setSingleShot(true);
-    m_frame.setInterval(kFrameMs);
     connect(&m_frame, &QTimer::timeout, this, &ProgramGridView::applyPendingRow);
 }
 
@@ -179,7 +174,7 @@ void ProgramGridView::setCurrentRow(int row) {
 
 void ProgramGridView::setCurrentRowSoon(int row) {
     m_pendingRow = row;
-    if (!m_frame.isActive()) m_frame.start();
+    m_frame.request();
 }
 
 void ProgramGridView::applyPendingRow() {

@@ -16,11 +16,11 @@
 // after every instruction and processes events after each, so announcing every change would
 // repaint the grid per instruction. The cells themselves are always current.
 
+#include "frame_timer.h"
 #include "program_grid.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
-#include <QTimer>
 
 namespace standsim {
 
@@ -47,7 +47,7 @@ private:
     void announceChanges();
 
     ProgramGrid& m_grid;
-    QTimer m_frame;  // announces the changed cells of one frame
+    FrameTimer m_frame;  // announces the changed cells of one frame
     int m_top = 0, m_bottom = -1, m_left = 0, m_right = -1;  // the changed cells; none when empty
 };
 
@@ -85,7 +85,7 @@ protected:
 private:
     void fitRows();
     bool m_pressedInCell = false;
-    QTimer m_frame;
+    FrameTimer m_frame;
     int m_pendingRow = -1;
 };
 

@@ -9,12 +9,6 @@
 
 namespace standsim {
 
-namespace {
-
-constexpr int kFrameMs = 16;  // about the screen's rate
-
-}  // namespace
-
 // --- model ---------------------------------------------------------------------------------------
 
 RamGridModel::RamGridModel(int columns, int rows, int fixedRows, CellText text, QObject* parent)
@@ -89,8 +83,6 @@ RamGridView::RamGridView(RamGridModel* model, const QString& objectName, QWidget
     else
         setRowHidden(0, true);  // the header row is drawn by the header
 
-    m_frame.setSingleShot(true);
-    m_frame.setInterval(kFrameMs);
     connect(&m_frame, &QTimer::timeout, this,
             [this] { setCurrentCell(m_pendingColumn, m_pendingRow); });
 }
@@ -106,7 +98,7 @@ void RamGridView::setCurrentCell(int column, int row) {
 void RamGridView::setCurrentCellSoon(int column, int row) {
     m_pendingColumn = column;
     m_pendingRow = row;
-    if (!m_frame.isActive()) m_frame.start();
+    m_frame.request();
 }
 
 void RamGridView::mousePressEvent(QMouseEvent* event) {

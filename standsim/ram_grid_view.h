@@ -11,9 +11,10 @@
 //
 // Cells are not edited in place: the RAM cell editor writes them.
 
+#include "frame_timer.h"
+
 #include <QAbstractTableModel>
 #include <QTableView>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -76,7 +77,7 @@ protected:
 
 private:
     bool isFixedColumn(int column) const { return column == 0; }
-    QTimer m_frame;
+    FrameTimer m_frame;
     int m_pendingColumn = -1;
     int m_pendingRow = -1;
 };

@@ -287,8 +287,6 @@ void TLForm5::connectEdits() {
         connect(spin(r.spin), &SpinButton::downClicked, this, [step] { step(false); });
     }
 
-    m_frame.setSingleShot(true);
-    m_frame.setInterval(16);  // about the screen's rate
     connect(&m_frame, &QTimer::timeout, this, &TLForm5::showPendingTexts);
 }
 
@@ -299,7 +297,7 @@ void TLForm5::show(Field& f, const QString& text) {
     f.text = text;
     if (m_state.Running) {
         f.pending = true;
-        if (!m_frame.isActive()) m_frame.start();
+        m_frame.request();
         if (f.rule) f.rule(text);
         return;
     }

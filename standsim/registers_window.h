@@ -14,9 +14,8 @@
 // keeps no model state of its own: every edit shows a model value, which a free run writes into
 // the edit once a frame.
 
+#include "frame_timer.h"
 #include "tool_window.h"
-
-#include <QTimer>
 
 #include <cstdint>
 #include <vector>
@@ -75,7 +74,7 @@ private:
     QLineEdit* m_bits = nullptr;     // FLEdit2
     QLineEdit* m_memEdit = nullptr;  // MemEdit
     std::vector<Field> m_fields;     // every edit, MemEdit last
-    QTimer m_frame;                  // shows the texts of a free run once a frame
+    FrameTimer m_frame;              // shows the texts of a free run once a frame
     bool m_inReWriteForm = false;
 };
 
