@@ -122,24 +122,15 @@ void PortGridModel::cellChanged(int column, int row) {
                                  qMax(row, column));
         return;
     }
-    if (m_bottom < m_top) {
-        m_top = m_bottom = row;
-        m_left = m_right = column;
-    } else {
-        m_top = qMin(m_top, row);
-        m_bottom = qMax(m_bottom, row);
-        m_left = qMin(m_left, column);
-        m_right = qMax(m_right, column);
-    }
+    m_changed.add(column, row);
     m_frame.request();
 }
 
 void PortGridModel::announceChanges() {
-    if (m_bottom < m_top) return;
-    const QModelIndex topLeft = index(m_top, m_left);
-    const QModelIndex bottomRight = index(m_bottom, m_right);
-    m_bottom = m_top - 1;
-    Q_EMIT dataChanged(topLeft, bottomRight, {Qt::DisplayRole, Qt::EditRole});
+    const std::optional<ChangedCells::Range> changed = m_changed.take();
+    if (!changed) return;
+    Q_EMIT dataChanged(index(changed->top, changed->left), index(changed->bottom, changed->right),
+                       {Qt::DisplayRole, Qt::EditRole});
 }
 
 // --- view ----------------------------------------------------------------------------------------

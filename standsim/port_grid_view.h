@@ -13,6 +13,7 @@
 // Changed cells are announced at most once a frame: a free run may write a latch after every
 // instruction, and the grid is painted at screen rate.
 
+#include "changed_cells.h"
 #include "frame_timer.h"
 #include "port_grids.h"
 
@@ -42,8 +43,8 @@ private:
 
     const PortGrids& m_grids;
     PortGrid m_grid;
-    FrameTimer m_frame;
-    int m_top = 0, m_bottom = -1, m_left = 0, m_right = -1;  // the changed cells; none when empty
+    FrameTimer m_frame;  // announces the changed cells of one frame
+    ChangedCells m_changed;
 };
 
 class PortGridView : public QTableView {

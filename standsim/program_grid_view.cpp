@@ -117,29 +117,21 @@ void ProgramGridModel::cellChanged(int column, int row) {
         Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
         return;
     }
-    if (m_bottom < m_top) {
-        m_top = m_bottom = row;
-        m_left = m_right = column;
-    } else {
-        m_top = qMin(m_top, row);
-        m_bottom = qMax(m_bottom, row);
-        m_left = qMin(m_left, column);
-        m_right = qMax(m_right, column);
-    }
+    m_changed.add(column, row);
     m_frame.request();
 }
 
 void ProgramGridModel::announceChanges() {
-    if (m_bottom < m_top) return;
-    const QModelIndex topLeft = index(m_top, m_left);
-    const QModelIndex bottomRight = index(qMin(m_bottom, rowCount() - 1), m_right);
-    m_bottom = m_top - 1;
+    const std::optional<ChangedCells::Range> changed = m_changed.take();
+    if (!changed) return;
+    const QModelIndex topLeft = index(changed->top, changed->left);
+    const QModelIndex bottomRight = index(qMin(changed->bottom, rowCount() - 1), changed->right);
     if (topLeft.isValid() && bottomRight.isValid())
         Q_EMIT dataChanged(topLeft, bottomRight, {Qt::DisplayRole, Qt::EditRole});
 }
 
 void ProgramGridModel::rowCountChanged() {
-    m_bottom = m_top - 1;  // the reset shows every cell anew
+    m_changed.clear();  // the reset shows every cell anew
     beginResetModel();
     endResetModel();
 }

@@ -16,6 +16,7 @@
 // after every instruction and processes events after each, so announcing every change would
 // repaint the grid per instruction. The cells themselves are always current.
 
+#include "changed_cells.h"
 #include "frame_timer.h"
 #include "program_grid.h"
 
@@ -48,7 +49,7 @@ private:
 
     ProgramGrid& m_grid;
     FrameTimer m_frame;  // announces the changed cells of one frame
-    int m_top = 0, m_bottom = -1, m_left = 0, m_right = -1;  // the changed cells; none when empty
+    ChangedCells m_changed;
 };
 
 class ProgramGridView : public QTableView {

@@ -6,10 +6,12 @@
 
 #include "front_panel_window.h"
 #include "panel_controls.h"
+#include "port_latches.h"
 #include "ports_window.h"
 #include "text_helpers.h"
 
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -183,6 +185,23 @@ TEST_F(PortsWindowTest, LatchesAProgramWritesShowInTheGrids) {
     waitForRunEnd();
     EXPECT_EQ(cellOf(PortGrid::Out, 0xFE), "5A");
     EXPECT_EQ(cellOf(PortGrid::In, 0x06), "FF");  // the run and the read reset the key latch
+}
+
+TEST_F(PortsWindowTest, GridHearsOfChangedLatchesOncePerFrame) {
+    QTest::qWait(50);  // the start-up's own changes are announced
+    QSignalSpy changes(grid(PortGrid::In)->model(), &QAbstractItemModel::dataChanged);
+    for (std::uint8_t port : {0x21, 0x5C, 0x3A}) SetInPorts(state(), window(), port, 0x77);
+    EXPECT_EQ(changes.count(), 0);  // not yet: once a frame
+    ASSERT_TRUE(changes.wait(1000));
+    EXPECT_EQ(changes.count(), 1);
+    // One rectangle from the cell of 21h (column 2, row 3) to that of 5Ch (column 13, row 6).
+    const auto topLeft = changes.front().at(0).toModelIndex();
+    const auto bottomRight = changes.front().at(1).toModelIndex();
+    EXPECT_EQ(topLeft.row(), portCell(0x21).row);
+    EXPECT_EQ(topLeft.column(), portCell(0x21).column);
+    EXPECT_EQ(bottomRight.row(), portCell(0x5C).row);
+    EXPECT_EQ(bottomRight.column(), portCell(0x5C).column);
+    EXPECT_EQ(cellOf(PortGrid::In, 0x3A), "77");
 }
 
 using PortsPlacementTest = WindowTest;
