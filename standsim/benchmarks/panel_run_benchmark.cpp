@@ -2,23 +2,15 @@
 // shown, against the same run with them hidden: a program that writes the display after every
 // few instructions and the bus lamps that change after every one of them.
 
-#include "mem_cell.h"
-#include "model_state.h"
-#include "startup.h"
+#include "stand_benchmark.h"
 
-#include "desktop_services.h"
-#include "file_dialogs.h"
-#include "file_store.h"
-#include "message_service.h"
-#include "qt_handoff.h"
+#include "main_window.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -39,34 +31,13 @@ constexpr std::initializer_list<std::uint8_t> kScan = {
 constexpr int kInstructions = 1 + 256 * (6 * 7 + 3) + 1;
 
 void FreeRun(benchmark::State& bench, bool panelShown) {
-    platform::ScriptedMessages messages;
-    platform::RecordedHelp help;
-    platform::QtHandoff handoff{standsim::pacingSpin()};
-    platform::ScriptedFileDialogs dialogs;
-    platform::PosixFiles files;
-    char settings[] = "/tmp/standsim-benchmark-XXXXXX.ini";
-    std::remove(settings);
-    standsim::StandApp stand{{messages, help, handoff, dialogs, files, settings}};
-    stand.start();
-    standsim::TLForm1& window = stand.mainWindow();
-    standsim::ModelState& state = stand.state();
-    int offset = 0;
-    for (std::uint8_t b : kScan) standsim::writeRam(state, window, offset++, b);
+    standsim::BenchmarkStand stand{kScan};
     if (panelShown) {
-        window.findChild<QAction*>("Display1")->trigger();
-        window.findChild<QAction*>("Ports1")->trigger();
+        stand.window().findChild<QAction*>("Display1")->trigger();
+        stand.window().findChild<QAction*>("Ports1")->trigger();
     }
-    auto* run = window.findChild<QToolButton*>("SBttnRun");
-
-    for (auto _ : bench) {
-        window.Reset1Click();
-        run->click();
-        while (window.runs().runActive()) QApplication::processEvents();
-        window.runs().waitForThreads();
-        if (state.RegPC != 0x0816) bench.SkipWithError("the program did not end at its HLT");
-    }
+    for (auto _ : bench) stand.runToHalt(bench, 0x0816);
     bench.SetItemsProcessed(bench.iterations() * kInstructions);
-    window.hide();
 }
 
 void FreeRunPanelHidden(benchmark::State& bench) { FreeRun(bench, false); }
@@ -76,11 +47,4 @@ BENCHMARK(FreeRunPanelShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return standsim::runWindowBenchmarks(argc, argv); }
