@@ -48,18 +48,6 @@ protected:
         click("SBttnRun");
         waitForRunEnd();
     }
-    // Calls `press` once in each of the next `count` bus-cycle waits of a machine-cycle run.
-    void inEachWait(int count, std::function<void()> press) {
-        auto* poll = new QTimer(&window());
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, count, press]() mutable {
-            const bool waiting =
-                window().runs().instructionRunning() && state().CycleMode && !state().CycleNext;
-            if (!waiting) return;
-            press();
-            if (--count == 0) poll->deleteLater();
-        });
-        poll->start(5);
-    }
 };
 
 TEST_F(FrontPanelTest, OpensFromTheViewMenuWithEveryNamedControl) {

@@ -13,18 +13,6 @@ namespace {
 
 class RunWindowTest : public WindowTest {
 protected:
-    // Calls `press` once in each of the next `count` bus-cycle waits of a machine-cycle run.
-    void inEachWait(int count, std::function<void()> press) {
-        auto* poll = new QTimer(&window());
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, count, press]() mutable {
-            const bool waiting =
-                window().runs().instructionRunning() && state().CycleMode && !state().CycleNext;
-            if (!waiting) return;
-            press();
-            if (--count == 0) poll->deleteLater();
-        });
-        poll->start(5);
-    }
     void placeEndlessLoop() { typeBytes(0x0800, {"c3", "00", "08"}); }  // JMP 0800h
     QPlainTextEdit* editor() { return window().findChild<QPlainTextEdit*>("RchEdtMnemo"); }
     void expectUnlocked() {

@@ -128,6 +128,18 @@ protected:
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         return done();
     }
+    // Calls `press` once in each of the next `count` bus-cycle waits of a machine-cycle run.
+    void inEachWait(int count, std::function<void()> press) {
+        auto* poll = new QTimer(&window());
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, count, press]() mutable {
+            const bool waiting =
+                window().runs().instructionRunning() && state().CycleMode && !state().CycleNext;
+            if (!waiting) return;
+            press();
+            if (--count == 0) poll->deleteLater();
+        });
+        poll->start(5);
+    }
     void waitForRunEnd(int maxMs = 5000) {
         QDeadlineTimer deadline(maxMs);
         while (window().runs().runActive() && !deadline.hasExpired())
