@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <span>
+
 namespace standsim {
 
 namespace {
@@ -80,8 +82,23 @@ PanelLamp* numberedLamp(QWidget* parent, LampColour colour, const QString& name,
     return lamp;
 }
 
-// The x of the i-th of a row of bus lamps, counted from the left.
-int busLampLeft(int first, int i) { return first + i * kLampPitch + (i / 4) * kGroupGap; }
+// A bus's row of numbered lamps named <prefix><bit>, the highest bit leftmost at `first`, with a
+// gap after every four; lamps[n] shows bit n.
+void busLamps(QWidget* parent, LampColour colour, const char* prefix, std::span<PanelLamp*> lamps,
+              int first, int top) {
+    const int count = static_cast<int>(lamps.size());
+    for (int i = 0; i < count; ++i) {
+        const int bit = count - 1 - i;
+        const int left = first + i * kLampPitch + (i / 4) * kGroupGap;
+        lamps[bit] = numberedLamp(
+            parent, colour, QString::fromLatin1(prefix) + QString::number(bit), bit, left, top);
+    }
+}
+
+// Lamp n lights with bit n of `value`.
+void showBits(std::span<PanelLamp* const> lamps, unsigned value) {
+    for (std::size_t bit = 0; bit < lamps.size(); ++bit) lamps[bit]->setLit(value & (1u << bit));
+}
 
 }  // namespace
 
@@ -105,11 +122,7 @@ void TLForm2::buildUi() {
     QFrame* ba = panel(this, "PanBA", kPanBA);
     label(ba, kBus, 6, 8);
     label(ba, kAddress, 6, 22);
-    for (int i = 0; i < 16; ++i) {
-        const int bit = 15 - i;
-        m_addressLamps[bit] = numberedLamp(ba, LampColour::Red, QStringLiteral("ImBA%1").arg(bit),
-                                           bit, busLampLeft(52, i), 20);
-    }
+    busLamps(ba, LampColour::Red, "ImBA", m_addressLamps, 52, 20);
     m_addressText = label(ba, "", 374, 21, 54);
     m_addressText->setObjectName(QStringLiteral("LblBADig"));
 
@@ -126,11 +139,7 @@ void TLForm2::buildUi() {
     QFrame* bd = panel(this, "PanBD", kPanBD);
     label(bd, kBus, 6, 14);
     label(bd, kData, 6, 28);
-    for (int i = 0; i < 8; ++i) {
-        const int bit = 7 - i;
-        m_dataLamps[bit] = numberedLamp(bd, LampColour::Green, QStringLiteral("ImBD%1").arg(bit),
-                                        bit, busLampLeft(56, i), 22);
-    }
+    busLamps(bd, LampColour::Green, "ImBD", m_dataLamps, 56, 22);
     m_dataText = label(bd, "", 208, 23, 30);
     m_dataText->setObjectName(QStringLiteral("LblBDDig"));
 
@@ -252,9 +261,9 @@ void TLForm2::refresh() {
 void TLForm2::showValues() {
     m_frame.stop();
     const PanelValues& v = m_shown;
-    for (int bit = 0; bit < 16; ++bit) m_addressLamps[bit]->setLit(v.address & (1u << bit));
+    showBits(m_addressLamps, v.address);
     m_addressText->setText(QString::fromStdString(addressBusText(v.address)));
-    for (int bit = 0; bit < 8; ++bit) m_dataLamps[bit]->setLit(v.data & (1u << bit));
+    showBits(m_dataLamps, v.data);
     m_dataText->setText(QString::fromStdString(dataBusText(v.data)));
     const bool control[] = {v.control.MemR, v.control.MemW, v.control.IOR, v.control.IOW,
                             v.control.INTA};
@@ -263,8 +272,8 @@ void TLForm2::showValues() {
     for (int n = 0; n < 8; ++n) {
         m_switches[n]->setOn(m_state.SwitchState[n]);
         m_inputLamps[n]->setLit(m_state.SwitchState[n]);
-        m_outputLamps[n]->setLit(v.outputLamps & (1u << n));
     }
+    showBits(m_outputLamps, v.outputLamps);
 }
 
 void TLForm2::BtnClick(const PanelKey& key) { pressKey(m_state, m_main, key); }
