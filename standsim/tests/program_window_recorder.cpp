@@ -87,17 +87,4 @@ bool ProgramWindowRecorder::checked(const std::string& name, bool unset) const {
     return it == m_checked.end() ? unset : it->second;
 }
 
-Lines ProgramWindowRecorder::take() {
-    Lines lines = std::move(m_lines);
-    m_lines.clear();
-    return lines;
-}
-
-Lines ProgramWindowRecorder::linesStartingWith(const std::string& prefix) const {
-    Lines found;
-    for (const std::string& line : m_lines)
-        if (line.rfind(prefix, 0) == 0) found.push_back(line);
-    return found;
-}
-
 }  // namespace standsim::testing

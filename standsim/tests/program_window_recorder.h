@@ -15,6 +15,7 @@
 // "FilePanel lowered" / "FilePanel raised", "Recent 2", "applyControlSettings".
 
 #include "program_window.h"
+#include "recorded_lines.h"
 
 #include <map>
 #include <string>
@@ -22,9 +23,7 @@
 
 namespace standsim::testing {
 
-using Lines = std::vector<std::string>;
-
-class ProgramWindowRecorder : public ProgramWindow {
+class ProgramWindowRecorder : public ProgramWindow, public RecordedLines {
 public:
     std::string EditorText() const override { return m_editorText; }
     void SetEditorText(const std::string& text) override;
@@ -60,13 +59,7 @@ public:
     bool programAreaOpen() const { return m_programArea; }
     bool filePanelLowered() const { return m_filePanelLowered; }
 
-    const Lines& lines() const { return m_lines; }
-    Lines take();
-    Lines linesStartingWith(const std::string& prefix) const;
-
 private:
-    void record(std::string line) { m_lines.push_back(std::move(line)); }
-
     std::string m_editorText;
     ControlSettings m_controls;
     std::string m_status[3];
@@ -75,7 +68,6 @@ private:
     std::map<std::string, bool, std::less<>> m_checked;
     bool m_programArea = false;
     bool m_filePanelLowered = false;
-    Lines m_lines;
 };
 
 }  // namespace standsim::testing

@@ -22,34 +22,34 @@ const char* signalName(BusCycleKind kind) {
 
 }  // namespace
 
-void RecordingHost::ReWriteForm() { m_lines.push_back("ReWriteForm"); }
+void RecordingHost::ReWriteForm() { record("ReWriteForm"); }
 
-void RecordingHost::SetPC(bool scroll) { m_lines.push_back(scroll ? "SetPC scroll" : "SetPC"); }
+void RecordingHost::SetPC(bool scroll) { record(scroll ? "SetPC scroll" : "SetPC"); }
 
-void RecordingHost::SetSP() { m_lines.push_back("SetSP"); }
+void RecordingHost::SetSP() { record("SetSP"); }
 
 void RecordingHost::ShowMemCell(int offset) {
     EXPECT_TRUE(StandRam::contains(offset)) << "ShowMemCell outside RAM: " << offset;
-    m_lines.push_back("ShowMemCell " + wordToHex(static_cast<std::uint16_t>(offset + kRamFirst)) +
-                      "=" + ByteToHex(m_state.Ram.read(offset)));
+    record("ShowMemCell " + wordToHex(static_cast<std::uint16_t>(offset + kRamFirst)) + "=" +
+           ByteToHex(m_state.Ram.read(offset)));
 }
 
 void RecordingHost::ShowBusCycle(const BusCycle& cycle) {
     EXPECT_EQ(m_state.CtrlBus, cycle.signals()) << "CtrlBus not stored before the lamps";
-    m_lines.push_back(std::string("Bus ") + signalName(cycle.kind) + " " +
-                      wordToHex(cycle.address) + " " + ByteToHex(cycle.data));
+    record(std::string("Bus ") + signalName(cycle.kind) + " " + wordToHex(cycle.address) + " " +
+           ByteToHex(cycle.data));
 }
 
 void RecordingHost::SetInPorts(std::uint8_t port, std::uint8_t value) {
-    m_lines.push_back("SetInPorts " + ByteToHex(port) + "=" + ByteToHex(value));
+    record("SetInPorts " + ByteToHex(port) + "=" + ByteToHex(value));
 }
 
 void RecordingHost::SetOutPorts(std::uint8_t port, std::uint8_t value) {
-    m_lines.push_back("SetOutPorts " + ByteToHex(port) + "=" + ByteToHex(value));
+    record("SetOutPorts " + ByteToHex(port) + "=" + ByteToHex(value));
 }
 
 void RecordingHost::ShowErrorLine(const std::optional<std::string>& line) {
-    m_lines.push_back("Error " + line.value_or("(no line)"));
+    record("Error " + line.value_or("(no line)"));
 }
 
 std::string RecordingHost::BreakpointCell(int row) const {
@@ -58,14 +58,14 @@ std::string RecordingHost::BreakpointCell(int row) const {
 }
 
 void RecordingHost::StopRun() {
-    m_lines.push_back("StopRun");
+    record("StopRun");
     applyStop(m_state);
 }
 
-void RecordingHost::NewProg() { m_lines.push_back("NewProg"); }
+void RecordingHost::NewProg() { record("NewProg"); }
 
 void RecordingHost::ProcessMessages() {
-    m_lines.push_back("ProcessMessages");
+    record("ProcessMessages");
     if (m_processEvents.empty()) return;
     auto event = std::move(m_processEvents.front());
     m_processEvents.pop_front();
@@ -73,7 +73,7 @@ void RecordingHost::ProcessMessages() {
 }
 
 void RecordingHost::WaitForMessages() {
-    m_lines.push_back("wait");
+    record("wait");
     if (m_waitEvents.empty()) {
         ADD_FAILURE() << "a bus-cycle wait with no scripted event; releasing it";
         m_state.CycleNext = true;
@@ -82,19 +82,6 @@ void RecordingHost::WaitForMessages() {
     auto event = std::move(m_waitEvents.front());
     m_waitEvents.pop_front();
     event();
-}
-
-Lines RecordingHost::take() {
-    Lines taken;
-    taken.swap(m_lines);
-    return taken;
-}
-
-Lines RecordingHost::linesStartingWith(const std::string& prefix) const {
-    Lines found;
-    for (const auto& line : m_lines)
-        if (line.rfind(prefix, 0) == 0) found.push_back(line);
-    return found;
 }
 
 int RecordingHost::stopCount() const {

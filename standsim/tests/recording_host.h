@@ -13,6 +13,7 @@
 // "ProcessMessages", "wait".
 
 #include "model_state.h"
+#include "recorded_lines.h"
 #include "stand_host.h"
 
 #include <deque>
@@ -24,9 +25,7 @@
 
 namespace standsim::testing {
 
-using Lines = std::vector<std::string>;
-
-class RecordingHost : public StandHost {
+class RecordingHost : public StandHost, public RecordedLines {
 public:
     explicit RecordingHost(ModelState& state) : m_state(state) {}
 
@@ -57,16 +56,10 @@ public:
     void setBreakpoint(std::uint16_t address) { m_breakpoints[address - kRamFirst + 1] = "STOP"; }
     void setBreakpointText(int row, std::string text) { m_breakpoints[row] = std::move(text); }
 
-    // The recorded lines, and the same cleared afterwards.
-    const Lines& lines() const { return m_lines; }
-    Lines take();
-    // Only the recorded lines that start with prefix.
-    Lines linesStartingWith(const std::string& prefix) const;
     int stopCount() const;
 
 private:
     ModelState& m_state;
-    Lines m_lines;
     std::map<int, std::string> m_breakpoints;
     std::deque<std::function<void()>> m_processEvents;
     std::deque<std::function<void()>> m_waitEvents;
