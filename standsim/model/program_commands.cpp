@@ -260,23 +260,35 @@ bool ProgramCommands::checkTarget(const std::string& path) {
     return true;
 }
 
+// The save dialog's choice once it passes checkTarget; nothing when the user cancels (the file
+// panel is raised again) or the target is refused.
+std::optional<std::string> ProgramCommands::chooseSaveTarget(const std::string& caption,
+                                                             const char* filter) {
+    platform::FileDialogRequest request;
+    request.caption = caption;
+    request.filters = filters(filter);
+    request.confirmReplace = true;
+    request.defaultSuffix = kDefaultExt;
+    const std::optional<std::string> chosen = m_services.dialogs.chooseSaveFile(request);
+    if (!chosen) {
+        m_window.SetFilePanelLowered(false);
+        return std::nullopt;
+    }
+    if (!checkTarget(*chosen)) return std::nullopt;
+    return chosen;
+}
+
 bool ProgramCommands::Save1Click() {
     if (runActive() || !programOpen()) return false;
     m_window.SetFilePanelLowered(true);
     std::string target = m_state.FileName;
     if (target == kNoName) {
-        platform::FileDialogRequest request;
-        request.filters = filters(kSaveFilter);
-        request.confirmReplace = true;
-        request.defaultSuffix = kDefaultExt;
-        const std::optional<std::string> chosen = m_services.dialogs.chooseSaveFile(request);
-        if (!chosen) {
-            m_window.SetFilePanelLowered(false);
-            return false;
-        }
+        const std::optional<std::string> chosen = chooseSaveTarget("", kSaveFilter);
+        if (!chosen) return false;
         target = *chosen;
+    } else if (!checkTarget(target)) {
+        return false;
     }
-    if (!checkTarget(target)) return false;
     m_saveTarget = target;
     SaveNoDialog = true;
     return writeProgram(isCodFile(target));
@@ -294,17 +306,9 @@ bool ProgramCommands::writeProgram(bool cod) {
     m_window.SetFilePanelLowered(true);
     std::string path = m_saveTarget;
     if (!SaveNoDialog) {
-        platform::FileDialogRequest request;
-        request.caption = cod ? kSaveAsCodTitle : kSaveAsAsmTitle;
-        request.filters = filters(cod ? kCodFilter : kAsmFilter);
-        request.confirmReplace = true;
-        request.defaultSuffix = kDefaultExt;
-        const std::optional<std::string> chosen = m_services.dialogs.chooseSaveFile(request);
-        if (!chosen) {
-            m_window.SetFilePanelLowered(false);
-            return false;
-        }
-        if (!checkTarget(*chosen)) return false;
+        const std::optional<std::string> chosen = chooseSaveTarget(
+            cod ? kSaveAsCodTitle : kSaveAsAsmTitle, cod ? kCodFilter : kAsmFilter);
+        if (!chosen) return false;
         path = *chosen;
     }
     const std::optional<std::string> bytes = cod ? codFileBytes(m_state.Ram, m_state.RegSP)

@@ -19,6 +19,7 @@
 #include "message_dialog.h"
 #include "recent_files.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -101,6 +102,7 @@ private:
     void enableProgramCommands(bool enabled, bool decoder);
     // The write probe and the read-only question for a save target. True to go on.
     bool checkTarget(const std::string& path);
+    std::optional<std::string> chooseSaveTarget(const std::string& caption, const char* filter);
     // The format writers; with SaveNoDialog set they write to m_saveTarget.
     bool writeProgram(bool cod);
     void endSave();
