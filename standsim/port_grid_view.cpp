@@ -19,7 +19,6 @@ constexpr int kCellWidth = 20;
 constexpr int kCellHeight = 17;
 // The cell editor takes any number of digits, as the stand's did: a commit uses the first two.
 constexpr int kEditorMaxChars = 32767;
-constexpr const char* kLoaded = "portCellLoaded";
 
 }  // namespace
 
@@ -49,14 +48,6 @@ public:
             if (!view->focusStaysInside()) Q_EMIT view->left();
         });
         return edit;
-    }
-
-    // The editor shows the cell's text when it opens; a latch written while the user types does
-    // not overwrite what is being typed.
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (editor->property(kLoaded).toBool()) return;
-        editor->setProperty(kLoaded, true);
-        QStyledItemDelegate::setEditorData(editor, index);
     }
 
     // The text has reached the cell while it was typed; closing the editor adds nothing.
@@ -167,6 +158,12 @@ bool PortGridView::focusStaysInside() const {
 void PortGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (current.isValid()) Q_EMIT currentCellMoved(current.column(), current.row());
+}
+
+void PortGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // The delegate closes its editor with the revert hint for Esc alone.
+    if (hint == QAbstractItemDelegate::RevertModelCache) Q_EMIT editCancelled();
+    QTableView::closeEditor(editor, hint);
 }
 
 void PortGridView::keyPressEvent(QKeyEvent* event) {

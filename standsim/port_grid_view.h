@@ -9,7 +9,7 @@
 //   connect(view, &PortGridView::left, ...);        // SGrdInExit: commit the pending edit
 //
 // The view reports what the user did (the editor opened, text typed, the current cell moved,
-// Enter, the focus left the grid); the window hands it to PortGrids, whose rules decide.
+// Enter, Esc, the focus left the grid); the window hands it to PortGrids, whose rules decide.
 // Changed cells are announced at most once a frame: a free run may write a latch after every
 // instruction, and the grid is painted at screen rate.
 
@@ -61,11 +61,14 @@ Q_SIGNALS:
     void currentCellMoved(int column, int row);
     // Enter was typed in the grid or its editor.
     void enterPressed();
+    // Esc closed the cell editor: what was typed is dropped.
+    void editCancelled();
     // The focus went from the grid, or its editor, to another control (SGrdInExit).
     void left();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

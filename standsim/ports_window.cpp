@@ -71,6 +71,7 @@ void TLPorts::connectGrid(PortGridView* view, PortGrid grid) {
     connect(view, &PortGridView::currentCellMoved, this,
             [this, grid](int column, int row) { m_grids.currentCellMoved(grid, column, row); });
     connect(view, &PortGridView::enterPressed, this, [this] { m_grids.Exit(); });
+    connect(view, &PortGridView::editCancelled, this, [this] { m_grids.cancelEdit(); });
     connect(view, &PortGridView::left, this, [this] { m_grids.Exit(); });
 }
 

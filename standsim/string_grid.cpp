@@ -12,6 +12,8 @@ namespace {
 constexpr int kRowHeight = 17;
 // Below the style's own least size, which is taller than the stand's rows.
 constexpr int kLeastSection = 8;
+// Set on a cell editor once it shows its cell's text.
+constexpr const char* kEditorLoaded = "gridEditorLoaded";
 
 }  // namespace
 
@@ -37,6 +39,12 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     else
         painter->drawText(cell.rect, Qt::AlignCenter, text);
     painter->restore();
+}
+
+void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (editor->property(kEditorLoaded).toBool()) return;  // what the user typed stays
+    editor->setProperty(kEditorLoaded, true);
+    QStyledItemDelegate::setEditorData(editor, index);
 }
 
 void setUpStringGrid(QTableView& view, const QString& objectName, QAbstractItemModel* model,

@@ -18,6 +18,10 @@ namespace standsim {
 // Draws a cell's text whole where the stand's grids put it and cuts it at the cell's edges,
 // rather than eliding it behind the style's margins: two digits fit a 20-pixel cell and "PC>"
 // or "SP >" their narrow columns.
+//
+// A cell editor shows the cell's text once, when it opens. The grids announce their changed
+// cells once a frame, and a refresh that covers the open editor's cell would otherwise put the
+// cell's old text back over the digits being typed.
 class GridCellDelegate : public QStyledItemDelegate {
 public:
     enum class Text {
@@ -28,6 +32,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
 private:
     Text m_text;

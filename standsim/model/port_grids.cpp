@@ -62,6 +62,8 @@ void PortGrids::setCell(PortGrid grid, int column, int row, const std::string& t
 void PortGrids::showLatch(PortGrid grid, std::uint8_t port) {
     const auto& latches = grid == PortGrid::In ? m_state.InPorts : m_state.OutPorts;
     const PortCell at = portCell(port);
+    // The cell being typed keeps the typed text: the commit takes it, Esc shows the latch again.
+    if (pendingEdit() == Edit{grid, at.column, at.row}) return;
     setCell(grid, at.column, at.row, ByteToHex(latches[port]));
 }
 
@@ -118,6 +120,12 @@ void PortGrids::commit() {
         SetInPorts(m_state, m_host, port, value);
     else
         SetOutPorts(m_state, m_host, port, value);
+}
+
+void PortGrids::cancelEdit() {
+    if (!EditPending) return;
+    EditPending = false;
+    if (isPortCell(EditCol, EditRow)) showLatch(EditGrid, portOf(EditCol, EditRow));
 }
 
 std::optional<PortGrids::Edit> PortGrids::pendingEdit() const {

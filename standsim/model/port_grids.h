@@ -14,6 +14,8 @@
 // by the grid losing the focus. A commit writes the latch through SetInPorts or SetOutPorts,
 // whose echo (the host's SetInPorts/SetOutPorts) rewrites the cell through showLatch.
 //
+// Esc drops the pending edit: nothing is committed, and the cell shows its latch again.
+//
 // One edit is pending at a time for both grids; it remembers its grid, so that a commit always
 // writes the latch of the grid it was typed into. A text that is not a byte leaves the latch as
 // it was and the cell shows the latch again.
@@ -67,7 +69,8 @@ public:
     // The text of a cell; "" outside the grid.
     const std::string& Cells(PortGrid grid, int column, int row) const;
 
-    // The port's cell shows its latch as two hexadecimal digits (SetInPorts / SetOutPorts).
+    // The port's cell shows its latch as two hexadecimal digits (SetInPorts / SetOutPorts),
+    // unless it is the cell of the pending edit, which shows what the user typed until then.
     void showLatch(PortGrid grid, std::uint8_t port);
 
     // --- the grids' events ---------------------------------------------------------------
@@ -81,6 +84,8 @@ public:
     void currentCellMoved(PortGrid grid, int column, int row);
     // Enter was typed, or the grid lost the focus.
     void Exit() { commit(); }
+    // Esc in the cell editor: the pending edit is dropped and its cell shows the latch again.
+    void cancelEdit();
 
     // The commit of the pending edit; nothing when none is pending.
     void commit();

@@ -5,6 +5,7 @@
 
 #include "port_latches.h"
 #include "recording_host.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,45 @@ TEST_F(PortGridsTest, ALatchWrittenElsewhereShowsInItsCell) {
     EXPECT_EQ(cellOf(PortGrid::In, 0x06), "FF");
     EXPECT_EQ(cellOf(PortGrid::Out, 0xFE), "0A");
     EXPECT_EQ(cellOf(PortGrid::Out, 0x06), "00");
+}
+
+// A latch written while its cell is being typed (a key of the front panel, a running program)
+// leaves the typed text in the cell: the commit takes what was typed, Esc shows the latch.
+TEST_F(PortGridsTest, TheCellBeingTypedKeepsTheTypedTextUntilCommitOrEsc) {
+    struct Case {
+        const char* end;
+        std::function<void()> finish;
+        std::uint8_t latch;  // afterwards
+    };
+    const Case cases[] = {
+        {"commit", [&] { grids.Exit(); }, 0xA5},
+        {"Esc", [&] { grids.cancelEdit(); }, 0x3C},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        SetInPorts(state, host, 0x06, 0x00);
+        type(PortGrid::In, 0x06, "A");
+        SetInPorts(state, host, 0x06, 0x3C);  // written between two keys
+        EXPECT_EQ(cellOf(PortGrid::In, 0x06), "A");
+        type(PortGrid::In, 0x06, "A5");
+        SetInPorts(state, host, 0x06, 0x3C);  // and after the last one
+        EXPECT_EQ(cellOf(PortGrid::In, 0x06), "A5");
+        c.finish();
+        EXPECT_EQ(state.InPorts[0x06], c.latch);
+        EXPECT_EQ(cellOf(PortGrid::In, 0x06), ByteToHex(c.latch));
+        EXPECT_FALSE(grids.pendingEdit());
+    }
+}
+
+TEST_F(PortGridsTest, EscCommitsNothingLater) {
+    type(PortGrid::Out, 0x51, "7");
+    grids.cancelEdit();
+    EXPECT_EQ(cellOf(PortGrid::Out, 0x51), "00");
+    grids.Exit();
+    grids.currentCellMoved(PortGrid::Out, 4, 4);
+    EXPECT_TRUE(host.lines().empty());
+    grids.cancelEdit();  // nothing pending: nothing to drop
+    EXPECT_TRUE(host.lines().empty());
 }
 
 TEST(PortGridHintTest, HeadersNameTheDigitsCornerAndBodyNothing) {
