@@ -228,8 +228,15 @@ void TLForm5::connectEdits() {
         return findChild<SpinButton*>(QString::fromLatin1(name));
     };
     const auto hex = [](std::string digits) { return QString::fromStdString(digits); };
+    // Each edit starts showing its model value, so that the first ReWriteForm finds the same
+    // texts and runs no change rule: the PC rule would otherwise show a fetch on the front
+    // panel's bus over the start-up state that the panel shows.
     const auto add = [this](QLineEdit* edit, std::function<QString()> model,
                             std::function<void(const QString&)> rule) {
+        {
+            const QSignalBlocker quiet(edit);
+            edit->setText(model());
+        }
         m_fields.push_back({edit, edit->text(), false, std::move(model), std::move(rule)});
         edit->installEventFilter(this);  // hints
         if (auto* typed = qobject_cast<HexEdit*>(edit)) {

@@ -89,6 +89,18 @@ TEST_F(FrontPanelTest, OpensFromTheViewMenuWithEveryNamedControl) {
     EXPECT_FALSE(enabled("CloseAll1"));  // nothing else of "close all" is open
 }
 
+// The panel's creation shows address 0800h, data DEh and no control signal; the refreshes of the
+// start-up that follow it find the registers window showing these values already and change
+// nothing on the panel.
+TEST_F(FrontPanelTest, StartsShowingItsOwnBusWithNoControlSignal) {
+    EXPECT_EQ(text("LblBADig"), "=  0800");
+    EXPECT_EQ(litLamps("ImBA", 16), (std::vector<int>{11}));
+    EXPECT_EQ(text("LblBDDig"), "=  DE");
+    EXPECT_EQ(litLamps("ImBD", 8), (std::vector<int>{7, 6, 4, 3, 2, 1}));
+    EXPECT_EQ(controlLamps(), "00000");
+    EXPECT_EQ(state().CtrlBus, ControlSignals{});
+}
+
 TEST_F(FrontPanelTest, CanBeMadeSmallerButNotLargerThanDesigned) {
     const QSize designed = panel()->size();
     panel()->resize(designed.width() + 200, designed.height() + 200);
