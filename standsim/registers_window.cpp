@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace standsim {
 
@@ -399,7 +400,7 @@ void TLForm5::spinSP(bool up) {
 
 // --- hints ---------------------------------------------------------------------------------------
 
-QString TLForm5::hintOf(const QObject* edit) const {
+std::optional<QString> TLForm5::hintOf(const QObject* edit) const {
     if (edit == m_memEdit)
         return QString::fromStdString(memBoxHint(m_state, m_fields.back().text.isEmpty()));
     if (edit == m_flagEdit) return QString::fromStdString(byteHint(m_state.RegF));
@@ -408,13 +409,14 @@ QString TLForm5::hintOf(const QObject* edit) const {
     for (const ByteRegister& r : kRegisters)
         if (edit->objectName() == QLatin1String(r.edit))
             return QString::fromStdString(byteHint(m_state.*r.reg));
-    return {};
+    return std::nullopt;  // the bit string keeps its own hint
 }
 
 bool TLForm5::eventFilter(QObject* watched, QEvent* event) {
     // The hint is computed from the model each time it is about to show.
     if (event->type() == QEvent::ToolTip)
-        if (auto* w = qobject_cast<QWidget*>(watched)) w->setToolTip(hintOf(watched));
+        if (auto* w = qobject_cast<QWidget*>(watched))
+            if (const std::optional<QString> hint = hintOf(watched)) w->setToolTip(*hint);
     return ToolWindow::eventFilter(watched, event);
 }
 

@@ -18,6 +18,7 @@
 #include "tool_window.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -64,7 +65,8 @@ private:
     void spinFlags(bool up);
     void spinPC(bool up);
     void spinSP(bool up);
-    QString hintOf(const QObject* edit) const;
+    // The hint computed from the model for an edit that has one, else none.
+    std::optional<QString> hintOf(const QObject* edit) const;
 
     ModelState& m_state;
     StandHost& m_host;

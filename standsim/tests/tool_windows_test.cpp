@@ -241,6 +241,23 @@ TEST_F(ToolWindowsTest, HintsAreComputedFromTheModel) {
     EXPECT_EQ(hint(edit("FLEdit1")), "2 = 00000010");
 }
 
+// The controls whose hint is not computed keep their own, however often it is asked for.
+TEST_F(ToolWindowsTest, ControlsWithAFixedHintKeepIt) {
+    showRegisters();
+    struct Fixed {
+        QWidget* control;
+        const char* hint;
+    };
+    std::vector<Fixed> fixed = {{edit("FLEdit2"), "Регистр флагов"}};
+    for (SpinButton* s : registers()->findChildren<SpinButton*>()) fixed.push_back({s, "+1 / -1"});
+    ASSERT_EQ(fixed.size(), 11u);
+    for (const Fixed& f : fixed) {
+        SCOPED_TRACE(f.control->objectName().toStdString());
+        EXPECT_EQ(hint(f.control), f.hint);
+        EXPECT_EQ(hint(f.control), f.hint);
+    }
+}
+
 TEST_F(ToolWindowsTest, LeavingAnEditDropsIncompleteInput) {
     showRegisters();
     state().RegA = 0x3E;
