@@ -14,6 +14,16 @@ constexpr int kTrackFirst = 1, kTrackLast = 7;
 
 bool isRstEdit(int n) { return n >= kFirstRst && n <= kLastRst; }
 
+// Whether the dialog's values differ from what "По умолчанию" sets.
+bool differFromDefaults(const OptionsSnapshot& values) {
+    const RegSettings d;
+    bool differ = values.InitAdd != d.InitAdd || values.TrckBar1 != d.controls.Trck_Pos ||
+                  values.NewStand != d.NewStand || values.CkBoxAsm != d.controls.Auto_Asm ||
+                  values.CkBoxDisAsm != d.controls.Auto_DisAsm;
+    for (int n = kFirstRst; n <= kLastRst; ++n) differ = differ || values.AdrRST[n] != d.AdrRST[n];
+    return differ;
+}
+
 }  // namespace
 
 OptionsCommands::OptionsCommands(ModelState& state, StandHost& host,
@@ -62,6 +72,7 @@ void OptionsCommands::FormShow() {
     const bool defaultsEnabled = m_controls.BitBtnDef;
     m_shown = true;
     m_snapshot = currentValues();
+    m_snapshotDefaults = defaultsEnabled;
     writeIniAddEdit();
     setControl(m_controls.RBNew, m_state.NewStand);
     m_state.StandPorts = standPortsFor(m_state.NewStand);
@@ -158,6 +169,7 @@ void OptionsCommands::BitBtnDefClick() {
 void OptionsCommands::BitBtn7Click() {
     m_state.NewStand = m_controls.RBNew;
     m_snapshot = currentValues();
+    m_snapshotDefaults = m_controls.BitBtnDef;
     writeIniAddEdit();
     notify();
     if (m_saveRegFile) m_saveRegFile();
@@ -179,8 +191,14 @@ void OptionsCommands::restore(const OptionsSnapshot& values) {
 void OptionsCommands::FormClose() {
     if (!m_shown) return;
     m_shown = false;
+    m_controls.BitBtnDef = false;
     restore(m_snapshot);
     setControl(m_controls.RBNew, m_state.NewStand);
+    // The button is as at the opening; putting back values that are not the defaults counts as
+    // a change, putting back the defaults does not.
+    const bool restoredSomething = m_controls.BitBtnDef;
+    m_controls.BitBtnDef =
+        m_snapshotDefaults || (restoredSomething && differFromDefaults(m_snapshot));
     m_state.StandPorts = standPortsFor(m_state.NewStand);
     notify();
     // The switches, the LEDs and the display follow the port numbers now in force.

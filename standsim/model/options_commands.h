@@ -92,7 +92,7 @@ public:
     // setting is written. The dialog then closes.
     void BitBtn7Click();
     // The dialog closes, whatever closed it: the uncommitted values are put back from the
-    // snapshot, the stand ports follow NewStand, and the switches, LEDs and display are shown
+    // snapshot with the defaults button's state, the stand ports follow NewStand, and the switches, LEDs and display are shown
     // again from the latches of the ports now in force. Without a FormShow before it, it does
     // nothing: there is no snapshot of this showing to put back.
     void FormClose();
@@ -112,6 +112,10 @@ private:
     std::function<void()> m_listener;
     OptionsControls m_controls;
     OptionsSnapshot m_snapshot;
+    // BitBtnDef's state when the snapshot was taken: the closing puts it back with the values
+    // (enabled too when it changes values back to others than the defaults), so a cancelled
+    // showing leaves no trace in the setting "Default" either.
+    bool m_snapshotDefaults = false;
     bool m_shown = false;  // between FormShow and FormClose
 };
 

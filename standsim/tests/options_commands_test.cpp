@@ -194,6 +194,32 @@ TEST_F(OptionsTest, CancelPutsBackWhatWasEdited) {
     EXPECT_EQ(controls().RstEdit[6], "RET");
 }
 
+// The defaults button's state is put back with the values by every closing but the one after OK.
+TEST_F(OptionsTest, ClosingPutsBackTheDefaultsButtonOfTheOpening) {
+    struct Case {
+        const char* name;
+        bool atOpening;
+        std::function<void()> use;
+        bool afterClosing;
+    };
+    const Case cases[] = {
+        {"track bar, cancelled", false, [&] { options.TrckBar1Change(4); }, false},
+        {"address, cancelled", false, [&] { typeInitAdd("0900"); }, false},
+        {"defaults, cancelled", true, [&] { options.BitBtnDefClick(); }, true},
+        {"track bar, OK", false, [&] { options.TrckBar1Change(4); options.BitBtn7Click(); }, true},
+        {"defaults, OK", true, [&] { options.BitBtnDefClick(); options.BitBtn7Click(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.FormClose();
+        options.loadControls({.Default = c.atOpening});
+        options.FormShow();
+        c.use();
+        options.FormClose();
+        EXPECT_EQ(controls().BitBtnDef, c.afterClosing);
+    }
+}
+
 TEST_F(OptionsTest, OkCommitsAndSaves) {
     typeInitAdd("0A00");
     options.TrckBar1Change(5);

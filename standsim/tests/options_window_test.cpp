@@ -131,8 +131,17 @@ TEST_F(OptionsWindowTest, EveryOtherWayOfClosingPutsTheValuesBack) {
         EXPECT_EQ(state().StandPorts, kNewStandPorts);
         EXPECT_EQ(window().TrackBarPosition(), 1);
         EXPECT_TRUE(window().controlSettings().Auto_DisAsm);
+        EXPECT_FALSE(window().controlSettings().Default);  // as at the opening
         EXPECT_FALSE(settingsFile());
     }
+    // Nothing of the cancelled showings is saved, and the next showing starts as the first.
+    window().SaveRegFile();
+    ASSERT_TRUE(settingsFile());
+    EXPECT_EQ(settingsFile()->value("Boolean", "Default"), "0");
+    insideOptions([&] {
+        EXPECT_FALSE(control<QPushButton>("BitBtnDef")->isEnabled());
+        control<QPushButton>("BitBtn8")->click();
+    });
 }
 
 TEST_F(OptionsWindowTest, EnterInAnEditPressesOk) {
