@@ -221,7 +221,9 @@ void ProgramEditor::InsComClick() {
     m_templates->show();
     m_templates->raise();
     m_templates->setFocus();
-    if (!m_templates->currentItem() && m_templates->count() > 0) m_templates->setCurrentRow(0);
+    // The focus makes the first item current without selecting it; the item shown as current
+    // (the first one, or the one of the last use) is the one Enter inserts, so it is selected.
+    if (m_templates->count() > 0) m_templates->setCurrentRow(qMax(0, m_templates->currentRow()));
 }
 
 void ProgramEditor::placeTemplates() {

@@ -304,6 +304,37 @@ TEST_F(MainWindowTest, EditorLineShowsInTheStatusBarAndTemplatesInsertALine) {
     EXPECT_EQ(editor->toPlainText(), "\tmvi m, 00\nhlt");
 }
 
+// Enter in the template list inserts the item shown as current: the first one when the list has
+// just opened, the one the arrows moved to, the one current when the list opens again.
+TEST_F(MainWindowTest, EnterInsertsTheTemplateShownAsCurrent) {
+    auto* editor = window().findChild<QPlainTextEdit*>("RchEdtMnemo");
+    auto* list = window().findChild<QListWidget*>("LstCom1");
+    editor->setFocus();
+    struct Case {
+        const char* how;
+        int downs;         // arrow keys pressed in the list
+        int expectedRow;   // the row of the item inserted
+    };
+    const Case cases[] = {{"just opened", 0, 0}, {"two down", 2, 2}, {"opened again", 0, 2}};
+    QString expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        QTest::keyClick(editor, Qt::Key_J, Qt::ControlModifier);
+        ASSERT_TRUE(list->isVisible());
+        for (int i = 0; i < c.downs; ++i) QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentRow(), c.expectedRow);
+        const QString shown = list->currentItem()->text();
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(list->isVisible());
+        expected = QLatin1Char('\t') + shown + QLatin1Char('\n') + expected;
+        EXPECT_EQ(editor->toPlainText(), expected);
+        QTextCursor start = editor->textCursor();
+        start.movePosition(QTextCursor::Start);
+        editor->setTextCursor(start);  // the next one goes before this line
+    }
+}
+
 TEST_F(MainWindowTest, ErrorLinesAreFollowedToTheirLineOrAddress) {
     auto* editor = window().findChild<QPlainTextEdit*>("RchEdtMnemo");
     QString text;
