@@ -308,7 +308,7 @@ void TLForm1::followError(const QString& line) {
         // To the end first, so that the line comes into view from below, as the editor scrolls.
         edit->moveCursor(QTextCursor::End);
         edit->ensureCursorVisible();
-        if (const auto at = GotoLine(edit->toPlainText().toStdString(), target.value - 1)) {
+        if (const auto at = GotoLine(edit->text().toStdString(), target.value - 1)) {
             QTextCursor cursor = edit->textCursor();
             cursor.setPosition(*at);
             edit->setTextCursor(cursor);

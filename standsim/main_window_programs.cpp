@@ -46,7 +46,7 @@ void TLForm1::SaveRegFile() { m_commands.SaveRegFile(); }
 // --- ProgramWindow -------------------------------------------------------------------------------
 
 std::string TLForm1::EditorText() const {
-    return m_editorColumn->editor()->toPlainText().toStdString();
+    return m_editorColumn->editor()->text().toStdString();
 }
 
 void TLForm1::SetEditorText(const std::string& text) {

@@ -56,6 +56,15 @@ MnemoEdit::MnemoEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setTabStopDistance(kLabelWidth);
 }
 
+QString MnemoEdit::text() const {
+    QString text = document()->toRawText();
+    // The document separates its blocks, and a line break typed with Shift+Enter, with
+    // separators of its own.
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
+    return text;
+}
+
 bool MnemoEdit::event(QEvent* event) {
     // Where the desktop's keys make Ctrl+Y the editor's own redo, the pop-up menu's "Удалить
     // Строку" still gets it.
@@ -151,7 +160,7 @@ void ProgramEditor::buildPopup() {
 }
 
 void ProgramEditor::setText(const QString& text) {
-    if (text == m_edit->toPlainText()) return;  // the same text is no change
+    if (text == m_edit->text()) return;  // the same text is no change
     m_programWrite = true;
     m_edit->setPlainText(text);
     m_programWrite = false;
@@ -160,7 +169,7 @@ void ProgramEditor::setText(const QString& text) {
 int ProgramEditor::caretLine() const { return m_edit->textCursor().blockNumber(); }
 
 int ProgramEditor::lineCount() const {
-    const QString text = m_edit->toPlainText();
+    const QString text = m_edit->text();
     if (text.isEmpty()) return 0;
     return m_edit->document()->blockCount() - (text.endsWith(QLatin1Char('\n')) ? 1 : 0);
 }

@@ -26,6 +26,11 @@ class MnemoEdit : public QPlainTextEdit {
 public:
     explicit MnemoEdit(QWidget* parent = nullptr);
 
+    // The program's text, every character as it stands, lines separated by '\n'. Unlike
+    // toPlainText it keeps a no-break space (A0h of a program file) rather than making it a
+    // blank, so a program goes through the editor unchanged.
+    QString text() const;
+
 Q_SIGNALS:
     void keyTyped();
     void caretMoved();  // a mouse press, a key press or release, a change of the text

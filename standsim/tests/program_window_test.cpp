@@ -258,6 +258,27 @@ TEST_F(ProgramWindowTest, TypedProgramAssemblesOnlyWithoutErrorsAndDisassemblesB
     EXPECT_EQ(ramFrom(0x0800, 7), kProgramBytes);
 }
 
+// A text program comes back from the editor byte for byte: every byte but the line ends, the
+// no-break space A0h among them, which the editor's plain text would make a blank.
+TEST_F(ProgramWindowTest, EveryByteOfATextProgramSurvivesOpenAndSave) {
+    std::string line1, line2;
+    for (int b = 0; b < 256; ++b) {
+        if (b == '\r' || b == '\n') continue;
+        (b < 0x80 ? line1 : line2) += static_cast<char>(b);
+    }
+    ASSERT_EQ(line1.size() + line2.size(), 254u);
+    const std::string bytes = line1 + "\r\n" + line2 + "\r\n";
+    put(file("every.asm"), bytes);
+    dialogs.script.answerNext(file("every.asm"));
+    action("Open1")->trigger();
+    ASSERT_EQ(state().FileName, file("every.asm"));
+    EXPECT_TRUE(editor()->document()->toRawText().contains(QChar(0x00A0)));
+    std::remove(file("every.asm").c_str());
+    action("Save1")->trigger();
+    EXPECT_EQ(read(file("every.asm")), bytes);
+    EXPECT_TRUE(state().ProgSaved);
+}
+
 TEST_F(ProgramWindowTest, MenuItemButtonAndShortcutEachAssembleAndDisassemble) {
     struct Route {
         const char* name;
