@@ -225,7 +225,9 @@ void ProgramCommands::OpenFile(const std::string& path) {
     DynamicMenu(m_state.FileName, true);
     resetProcessor(m_state, m_host);
     if (cod) {
-        if (options.Auto_DisAsm) UnAsm1Click();
+        // A failed disassembly leaves the editor as it was: here that is the previous program's
+        // text, which does not belong to the file now open.
+        if (options.Auto_DisAsm && !UnAsm1Click()) m_window.SetEditorText("");
         m_window.FocusGrid();
     } else {
         if (options.Auto_Asm) Asm1Click();
@@ -383,11 +385,12 @@ void ProgramCommands::Asm1Click() {
     m_window.SetGaugeVisible(false);
 }
 
-void ProgramCommands::UnAsm1Click() {
-    if (runActive() || !programOpen()) return;
+bool ProgramCommands::UnAsm1Click() {
+    if (runActive() || !programOpen()) return false;
     m_window.SetGaugeVisible(true);
-    DisAssemble(m_state, m_host, m_window, m_table);
+    const bool done = DisAssemble(m_state, m_host, m_window, m_table);
     m_window.SetGaugeVisible(false);
+    return done;
 }
 
 // --- recent files and settings --------------------------------------------------------------

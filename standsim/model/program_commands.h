@@ -58,7 +58,8 @@ public:
     // An item of "Открыть &вновь": OpenFile with that recent path.
     void DynMenuItemClick(int index);
     // Opens a program: ".cod" as machine code into RAM, any other file as text into the editor,
-    // then assembles or disassembles it when the options say so.
+    // then assembles or disassembles it when the options say so; a disassembly that fails
+    // there empties the editor, which still held the previous program's text.
     void OpenFile(const std::string& path);
 
     // "&Сохранить" (Alt+S): a new program through the save dialog, then by its extension as
@@ -76,9 +77,10 @@ public:
     // The window closes: tool windows closed, a run stopped, the settings written.
     void FormClose();
 
-    // "&Ассемблирование" (Alt+F9) and "&Дизассемблирование" (Ctrl+F9), with the gauge.
+    // "&Ассемблирование" (Alt+F9) and "&Дизассемблирование" (Ctrl+F9), with the gauge. The
+    // disassembly returns whether it replaced the editor's text.
     void Asm1Click();
-    void UnAsm1Click();
+    bool UnAsm1Click();
 
     // Updates the recent-file list and its menu (recent_files.h).
     void DynamicMenu(const std::string& path, bool add);

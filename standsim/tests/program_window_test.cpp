@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include "error_pane.h"
+#include "error_reporter.h"
 #include "program_editor.h"
 
 #include "ini_file.h"
@@ -276,6 +277,22 @@ TEST_F(ProgramWindowTest, EveryByteOfATextProgramSurvivesOpenAndSave) {
     std::remove(file("every.asm").c_str());
     action("Save1")->trigger();
     EXPECT_EQ(read(file("every.asm")), bytes);
+    EXPECT_TRUE(state().ProgSaved);
+}
+
+// A machine-code file whose automatic disassembly fails leaves no text of the previous program
+// in the editor under the new file's name: the editor is empty and the error line says why.
+TEST_F(ProgramWindowTest, AFailedDisassemblyOnOpenLeavesTheEditorEmpty) {
+    type(kProgram);
+    put(file("undefined.cod"), std::string("\x3E\x05\xCB\x76", 4));  // MVI A,05h; CBh; HLT
+    dialogs.script.answerNext(file("undefined.cod"));
+    messages().answerNext(MessageAnswer::No);  // the typed program is not kept
+    action("Open1")->trigger();
+    ASSERT_EQ(state().FileName, file("undefined.cod"));
+    EXPECT_EQ(ramFrom(0x0800, 4), (std::vector<std::uint8_t>{0x3E, 0x05, 0xCB, 0x76}));
+    EXPECT_EQ(editor()->toPlainText(), "");
+    EXPECT_EQ(paneLines(), QStringList{QString::fromStdString(errorLine(ErrNoOpcode, 2).value_or(""))});
+    EXPECT_TRUE(pane()->isVisible());
     EXPECT_TRUE(state().ProgSaved);
 }
 
