@@ -453,17 +453,6 @@ void TLForm1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-bool TLForm1::FormCloseQuery() {
-    const bool running = m_runs.runActive();
-    if (!m_commands.FormCloseQuery()) return false;
-    if (!running) return true;
-    // An exit during a run would drop a changed program without a word: the run is stopped
-    // first (a machine-cycle run waiting in a bus cycle needs the second press), then the
-    // program is closed as without a run, with its question.
-    for (int press = 0; press < 2 && m_runs.runActive(); ++press) Stop1Click();
-    if (m_state.FileName.empty()) return true;
-    m_commands.Close12Click();
-    return m_state.FileName.empty();  // Close ran to its end
-}
+bool TLForm1::FormCloseQuery() { return m_commands.FormCloseQuery(); }
 
 }  // namespace standsim

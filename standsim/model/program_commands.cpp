@@ -112,7 +112,7 @@ platform::MessageAnswer ProgramCommands::show(const std::string& text, MsgDlgTyp
 bool ProgramCommands::askToSave(const char* question) {
     if (!programOpen() || m_state.ProgSaved) return true;
     switch (show(question, MsgDlgType::Warning, platform::MessageButtons::YesNoCancel)) {
-        case platform::MessageAnswer::Yes: return Save1Click();
+        case platform::MessageAnswer::Yes: return saveProgram();
         case platform::MessageAnswer::No: return true;
         default: return false;
     }
@@ -282,6 +282,10 @@ std::optional<std::string> ProgramCommands::chooseSaveTarget(const std::string& 
 
 bool ProgramCommands::Save1Click() {
     if (runActive() || !programOpen()) return false;
+    return saveProgram();
+}
+
+bool ProgramCommands::saveProgram() {
     m_window.SetFilePanelLowered(true);
     std::string target = m_state.FileName;
     if (target == kNoName) {
@@ -362,12 +366,13 @@ bool ProgramCommands::FormCloseQuery() {
     if (show(kAskExit, MsgDlgType::Confirmation, platform::MessageButtons::YesNo) !=
         platform::MessageAnswer::Yes)
         return false;
-    if (programOpen() && !runActive()) {
-        m_progClosed = false;
-        Close12Click();
-        if (!m_progClosed) return false;
-    }
-    return true;
+    if (!programOpen()) return true;
+    // During a run the program is offered for saving while the run goes on: the run is stopped
+    // only once the window is sure to close (FormClose), so Cancel leaves it running.
+    if (runActive()) return askToSave(kAskSaveClose);
+    m_progClosed = false;
+    Close12Click();
+    return m_progClosed;
 }
 
 void ProgramCommands::FormClose() {

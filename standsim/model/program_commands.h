@@ -72,7 +72,8 @@ public:
     // "&Закрыть" (Alt+F3): after the unsaved-changes question, no program is open.
     void Close12Click();
     // The exit check (Exit, Alt+X and closing the window): the exit question, then Close of an
-    // open program when no run is active. True when the window may close.
+    // open program when no run is active; during a run only Close's question, whose Yes saves
+    // (the run goes on meanwhile). True when the window may close.
     bool FormCloseQuery();
     // The window closes: tool windows closed, a run stopped, the settings written.
     void FormClose();
@@ -97,8 +98,11 @@ public:
 private:
     bool runActive() const;
     bool programOpen() const;
-    // The unsaved-changes question before New, Open and Close; Yes saves. True to go on.
+    // The unsaved-changes question before New, Open, Close and an exit; Yes saves. True to go
+    // on.
     bool askToSave(const char* question);
+    // "&Сохранить" without its check for a run: the exit check saves during a run too.
+    bool saveProgram();
     platform::MessageAnswer show(const std::string& text, MsgDlgType type,
                                  platform::MessageButtons buttons);
     void enableProgramCommands(bool enabled, bool decoder);

@@ -298,13 +298,22 @@ TEST_F(ProgramCommandsTest, ExitAsksFirstThenClosesTheProgram) {
     }
 }
 
-TEST_F(ProgramCommandsTest, ClosingDuringARunStopsItAndWritesTheSettings) {
+// During a run the changed program is offered for saving, while the run goes on: it is stopped
+// only when the window closes.
+TEST_F(ProgramCommandsTest, ClosingDuringARunAsksToSaveThenStopsItAndWritesTheSettings) {
     startUp();
     edit("nop\n");
     state.Running = true;
     answer(MessageAnswer::Yes);
-    EXPECT_TRUE(commands.FormCloseQuery()) << "no Close during a run";
-    EXPECT_EQ(texts(), Lines{kAskExit});
+    answer(MessageAnswer::Cancel);
+    EXPECT_FALSE(commands.FormCloseQuery()) << "Cancel keeps the window";
+    EXPECT_EQ(texts(), (Lines{kAskExit, kAskClose}));
+    answer(MessageAnswer::Yes);
+    answer(MessageAnswer::No);
+    EXPECT_TRUE(commands.FormCloseQuery());
+    EXPECT_EQ(texts(), (Lines{kAskExit, kAskClose, kAskExit, kAskClose}));
+    EXPECT_EQ(state.FileName, "No Name") << "no Close during a run";
+    EXPECT_TRUE(host.linesStartingWith("StopRun").empty()) << "the run goes on until the close";
     commands.FormClose();
     EXPECT_EQ(window.linesStartingWith("CloseAllToolWindows").size(), 1u);
     EXPECT_EQ(host.linesStartingWith("StopRun"), Lines{"StopRun"});

@@ -8,6 +8,11 @@
 
 #include <QPlainTextEdit>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
 namespace standsim::testing {
 namespace {
 
@@ -183,6 +188,47 @@ TEST_F(RunWindowTest, ExitDuringAFreeRunStopsItAndStillOffersToSave) {
     EXPECT_EQ(shown[0].text, "Вы действительно хотите выйти из программы?");
     EXPECT_EQ(shown[1].text, " В программу внесены изменения.\r\nСохранить их?");
     EXPECT_FALSE(state().Running);
+}
+
+// Exit during a run asks whether to save the changed program while the run goes on; the run is
+// stopped only once the window is sure to close.
+TEST_F(RunWindowTest, ExitDuringARunAsksToSaveBeforeItStopsTheRun) {
+    using platform::MessageAnswer;
+    struct Case {
+        const char* name;
+        MessageAnswer save;                     // the answer to the save question
+        std::optional<std::string> saveDialog;  // the save dialog's answer, after Yes
+        bool closes;
+    };
+    const std::string target = testFolder() + "/exit-during-run.cod";
+    const Case cases[] = {
+        {"Отмена", MessageAnswer::Cancel, std::nullopt, false},
+        {"Да, the save dialog cancelled", MessageAnswer::Yes, std::nullopt, false},
+        {"Да, saved", MessageAnswer::Yes, target, true},
+    };
+    placeEndlessLoop();  // typed: the program has changed
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(target.c_str());
+        if (!window().runs().runActive()) click("SBttnRun");
+        ASSERT_TRUE(window().runs().runActive());
+        messages.answerNext(MessageAnswer::Yes);  // exit
+        messages.answerNext(c.save);
+        if (c.save == MessageAnswer::Yes) services.dialogs.answerNext(c.saveDialog);
+        window().close();
+        EXPECT_EQ(window().isVisible(), !c.closes);
+        EXPECT_EQ(window().runs().runActive(), !c.closes);
+        EXPECT_EQ(state().ProgSaved, c.closes);
+        EXPECT_EQ(std::ifstream(target).good(), c.closes);
+        const auto shown = messages.shown();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].text, " В программу внесены изменения.\r\nСохранить их?");
+        messages.clear();
+    }
+    waitForRunEnd();
+    std::ifstream saved(target, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_EQ(bytes, std::string("\xC3\x00\x08", 3));
 }
 
 TEST_F(RunWindowTest, ExitAnsweredNoKeepsTheRunGoing) {
