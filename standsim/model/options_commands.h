@@ -92,9 +92,10 @@ public:
     // setting is written. The dialog then closes.
     void BitBtn7Click();
     // The dialog closes, whatever closed it: the uncommitted values are put back from the
-    // snapshot with the defaults button's state, the stand ports follow NewStand, and the switches, LEDs and display are shown
-    // again from the latches of the ports now in force. Without a FormShow before it, it does
-    // nothing: there is no snapshot of this showing to put back.
+    // snapshot with the defaults button's state, the stand ports follow NewStand, and the
+    // switches, LEDs and display are shown again from the latches of the ports now in force.
+    // Without a FormShow before it, it does nothing: there is no snapshot of this showing to
+    // put back.
     void FormClose();
 
 private:
