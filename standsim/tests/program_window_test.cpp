@@ -291,7 +291,8 @@ TEST_F(ProgramWindowTest, AFailedDisassemblyOnOpenLeavesTheEditorEmpty) {
     ASSERT_EQ(state().FileName, file("undefined.cod"));
     EXPECT_EQ(ramFrom(0x0800, 4), (std::vector<std::uint8_t>{0x3E, 0x05, 0xCB, 0x76}));
     EXPECT_EQ(editor()->toPlainText(), "");
-    EXPECT_EQ(paneLines(), QStringList{QString::fromStdString(errorLine(ErrNoOpcode, 2).value_or(""))});
+    const std::string why = errorLine(ErrNoOpcode, 2).value_or("");  // the CBh at 0802h
+    EXPECT_EQ(paneLines(), QStringList{QString::fromStdString(why)});
     EXPECT_TRUE(pane()->isVisible());
     EXPECT_TRUE(state().ProgSaved);
 }
