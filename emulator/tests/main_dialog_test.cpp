@@ -328,6 +328,40 @@ TEST_F(Dialog, TheAboutBoxLinksOpenTheProjectsReadme) {
     EXPECT_TRUE(std::filesystem::exists(opened[0]));
 }
 
+// The small dialogs alike: Esc, wherever the focus is, leaves each open; its title bar has the
+// close box alone, its frame does not resize, and the close box ends it without doing anything.
+TEST_F(Dialog, EscLeavesEverySmallDialogOpenAndTheCloseBoxEndsIt) {
+    const struct {
+        int command;
+        const char* dialog;
+    } dialogs[] = {{ids::kAbout, "300"}, {ids::kConnectPort, "600"}, {ids::kSaveDump, "700"}};
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog);
+        bool shown = false, openAfterEsc = false, fixedSize = false;
+        Qt::WindowFlags flags;
+        whenShown<QDialog>(d.dialog, [&](QDialog* dialog) {
+            shown = true;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            if (QWidget* focus = dialog->focusWidget()) QTest::keyClick(focus, Qt::Key_Escape);
+            openAfterEsc = dialog->isVisible();
+            flags = dialog->windowFlags();
+            fixedSize = dialog->minimumSize() == dialog->maximumSize();
+            dialog->close();
+        });
+        action(d.command)->trigger();
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(openAfterEsc);
+        EXPECT_TRUE(fixedSize);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    }
+    EXPECT_TRUE(files.requests().empty());  // 700 closed without asking for a file
+    EXPECT_EQ(cpustate::loadHandler(state().ports, 0x50), nullptr);  // 600 connected nothing
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(Dialog, ExitAndTheCloseBoxEndTheDialogOnceTheRunIsOver) {
     QSignalSpy ended(dialog.get(), &MainDialog::ended);
     QTest::keyClick(dialog.get(), Qt::Key_Escape);  // Esc does not end this dialog
