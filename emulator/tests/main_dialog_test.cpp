@@ -223,6 +223,31 @@ TEST_F(Dialog, StopAndResetStayUsableWhileOrbelsBoxIsOpen) {
     }
 }
 
+// A Step's instruction goes on while orbel's box is open: Run and Step, which could not act
+// then, are shown disabled until it has ended, even after a Stop given meanwhile.
+TEST_F(Dialog, RunAndStepAreDisabledWhileAStepsOrbelBoxIsOpen) {
+    platform::QtMessageService realBoxes;
+    platform::installProgramMessageService(&realBoxes);
+    load(0x0000, {0x08});  // an undefined opcode
+    bool shown = false, enabledWhileOpen = true, enabledAfterStop = true, stopEnabled = false;
+    whenShown<QMessageBox>("", [&](QMessageBox* box) {
+        shown = true;
+        enabledWhileOpen = button(ids::kRun)->isEnabled() || button(ids::kStep)->isEnabled() ||
+                           action(ids::kRun)->isEnabled() || action(ids::kStep)->isEnabled() ||
+                           action(ids::kLoadDump)->isEnabled();
+        stopEnabled = button(ids::kStop)->isEnabled() && button(ids::kReset)->isEnabled();
+        click(ids::kStop);
+        enabledAfterStop = button(ids::kRun)->isEnabled() || button(ids::kStep)->isEnabled();
+        box->button(QMessageBox::Ok)->click();
+    });
+    click(ids::kStep);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(enabledWhileOpen);
+    EXPECT_TRUE(stopEnabled);
+    EXPECT_FALSE(enabledAfterStop);
+    EXPECT_TRUE(runControlsEnabled());
+}
+
 TEST_F(Dialog, TheScrollBarMovesTheRowsAndStopsAtTheLastRow) {
     state().memory[0xFFFF] = 0xEE;
     QScrollBar* bar = memoryScroll();
