@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -68,6 +69,24 @@ TEST_F(Dialog, ControlsCarryTheirNumbersAndTexts) {
     EXPECT_EQ(memoryScroll()->minimum(), 0);
     EXPECT_EQ(memoryScroll()->maximum(), 4083);
     EXPECT_EQ(memoryScroll()->pageStep(), 7);
+}
+
+// The window manager puts the frame at the top left only when the size Qt had when it was moved
+// there is still its size once shown; the title bar has minimize and close, and no maximize.
+TEST_F(Dialog, OpensAtTheTopLeftWithItsFinalSizeAndNoMaximize) {
+    MainDialog fresh(emulator, DialogServices{messages, files, help, links},
+                     testing::programPath());
+    const QSize placed = fresh.size();
+    fresh.show();
+    EXPECT_EQ(fresh.size(), placed);
+    // The offscreen platform frames a window with a margin of its own, as a window manager does.
+    EXPECT_EQ(fresh.frameGeometry().topLeft(), fresh.screen()->availableGeometry().topLeft());
+    EXPECT_NE(fresh.frameGeometry().topLeft(), fresh.geometry().topLeft());
+    EXPECT_EQ(fresh.minimumSize(), fresh.maximumSize());
+    const Qt::WindowFlags flags = fresh.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(Dialog, TheMenuHasTheItemsInOrder) {
