@@ -156,6 +156,11 @@ TEST_F(Plugin, InitPortInstallsExactlyItsTwoEntriesAndOpensTheWindow) {
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(simple::texts::kWindowTitle));
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w->windowType(), Qt::Tool);
+    // A caption with the close box alone, a frame that does not resize.
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
     EXPECT_EQ(w->pos(), QPoint(100, 100));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(in(), 0x00);
