@@ -4,6 +4,7 @@
 
 #include "qt_file_dialogs.h"
 #include "qt_message_service.h"
+#include "qt_test_support.h"
 #include "qt_translation.h"
 
 #include <QApplication>
@@ -21,28 +22,8 @@
 
 namespace {
 
-int argc = 1;
-char arg0[] = "platform_qt_translation_tests";
-char* argv[] = {arg0, nullptr};
-
-QApplication& app() {
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
-
-// Calls `act` on the first visible top-level widget of type T, once one appears.
-template <typename T>
-void whenShown(std::function<void(T*)> act) {
-    QTimer::singleShot(10, [act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<T*>(w); found && found->isVisible()) {
-                act(found);
-                return;
-            }
-        }
-        whenShown<T>(act);
-    });
-}
+using platform::testing::app;
+using platform::testing::whenShown;
 
 // A button's text as the user reads it, without the access-key marker.
 QString shownText(const QAbstractButton* button) { return button->text().remove(u'&'); }
