@@ -1,7 +1,6 @@
 #include "about_dialog.h"
 
 #include "control_ids.h"
-#include "dialog_units.h"
 #include "program_icon.h"
 #include "texts.h"
 
@@ -15,8 +14,6 @@
 
 namespace emulator {
 namespace {
-
-constexpr const platform::DialogFont& kFont = platform::kMsSansSerif10;
 
 // The project is the maker; both links lead to its README.
 constexpr const char kMakerLine[] = "Проект Trainset";
@@ -48,15 +45,9 @@ private:
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* owner, platform::LinkOpener& links) : QDialog(owner) {
-    setObjectName(QString::number(ids::kAboutDialog));
-    setWindowTitle(QString::fromUtf8(texts::kAboutCaption));
-    setWindowModality(Qt::WindowModal);
-    setFont(platform::dialogFont(kFont));
-    setFixedSize(platform::dialogSize(kFont, 130, 70));
-    if (owner)
-        move(
-            owner->mapToGlobal(QPoint(platform::dialogX(kFont, 47), platform::dialogY(kFont, 54))));
+AboutDialog::AboutDialog(QWidget* owner, platform::LinkOpener& links)
+    : TemplateDialog(owner, ids::kAboutDialog, texts::kAboutCaption, {130, 70}) {
+    constexpr const platform::DialogFont& kFont = kTemplateFont;
 
     auto label = [this](const char* text, int x, int y, int w, Qt::Alignment align) {
         auto* l = new QLabel(QString::fromUtf8(text), this);

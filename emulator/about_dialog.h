@@ -6,12 +6,11 @@
 //   about.exec();
 
 #include "desktop_services.h"
-
-#include <QDialog>
+#include "template_dialog.h"
 
 namespace emulator {
 
-class AboutDialog : public QDialog {
+class AboutDialog : public TemplateDialog {
     Q_OBJECT
 
 public:

@@ -6,12 +6,14 @@
 #include "qt_file_dialogs.h"
 #include "qt_link_opener.h"
 #include "qt_message_service.h"
+#include "qt_translation.h"
 #include "startup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::loadQtTranslation(app);  // the boxes' and file dialogs' buttons in Russian
     // The program ends when the main dialog says so, never because a box was the last window.
     app.setQuitOnLastWindowClosed(false);
 

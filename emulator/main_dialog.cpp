@@ -154,6 +154,10 @@ void MainDialog::buildUi() {
     m_memoryScroll->setSingleStep(1);
     connect(m_memoryScroll, &QScrollBar::actionTriggered, this, &MainDialog::scrollBarAction);
 
+    // The dialog's frame, title bar included, at the top left of the screen. Qt places the frame
+    // there only while the window keeps the size it had when moved: a resize at show (the
+    // fixed-size layout's) would make it place the client area there, the title bar off screen.
+    layout->activate();
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().topLeft());
 }
 

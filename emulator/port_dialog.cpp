@@ -1,30 +1,18 @@
 #include "port_dialog.h"
 
 #include "control_ids.h"
-#include "dialog_units.h"
 #include "texts.h"
 
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace emulator {
-namespace {
-
-constexpr const platform::DialogFont& kFont = platform::kMsSansSerif10;
-
-}  // namespace
-
 PortDialog::PortDialog(QWidget* mainDialog, PortHost& host, Mode mode)
-    : QDialog(mainDialog), m_host(host), m_mode(mode), m_mainDialog(mainDialog) {
-    setObjectName(QString::number(ids::kPortDialog));
-    setWindowTitle(QString::fromUtf8(texts::kPortCaption));
-    setWindowModality(Qt::WindowModal);
-    setFont(platform::dialogFont(kFont));
-    setFixedSize(platform::dialogSize(kFont, 150, 100));
-    if (mainDialog)
-        move(mainDialog->mapToGlobal(
-            QPoint(platform::dialogX(kFont, 47), platform::dialogY(kFont, 54))));
+    : TemplateDialog(mainDialog, ids::kPortDialog, texts::kPortCaption, {150, 100}),
+      m_host(host),
+      m_mode(mode),
+      m_mainDialog(mainDialog) {
+    constexpr const platform::DialogFont& kFont = kTemplateFont;
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QString::number(ids::kPortList));
@@ -58,11 +46,6 @@ void PortDialog::choose() {
     else
         m_host.disconnectSelected(selection);
     accept();
-}
-
-void PortDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace emulator

@@ -7,26 +7,22 @@
 //   PortDialog dialog(mainDialog, host, PortDialog::Mode::Connect);
 //   dialog.exec();
 //
-// Esc does nothing, as in the dialog this one stands for; Enter is "OK".
+// Enter is "OK".
 
 #include "port_host.h"
-
-#include <QDialog>
+#include "template_dialog.h"
 
 class QListWidget;
 
 namespace emulator {
 
-class PortDialog : public QDialog {
+class PortDialog : public TemplateDialog {
     Q_OBJECT
 
 public:
     enum class Mode { Connect, Disconnect };
 
     PortDialog(QWidget* mainDialog, PortHost& host, Mode mode);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void choose();  // "OK", a double click

@@ -1,7 +1,6 @@
 #include "save_dump_dialog.h"
 
 #include "control_ids.h"
-#include "dialog_units.h"
 #include "hex_input.h"
 #include "texts.h"
 
@@ -11,23 +10,12 @@
 #include <QPushButton>
 
 namespace emulator {
-namespace {
-
-constexpr const platform::DialogFont& kFont = platform::kMsSansSerif10;
-
-}  // namespace
-
 SaveDumpDialog::SaveDumpDialog(QWidget* owner, EmulatorShell& shell,
                                platform::MessageService& messages)
-    : QDialog(owner), m_shell(shell), m_messages(messages) {
-    setObjectName(QString::number(ids::kSaveDumpDialog));
-    setWindowTitle(QString::fromUtf8(texts::kSaveCaption));
-    setWindowModality(Qt::WindowModal);
-    setFont(platform::dialogFont(kFont));
-    setFixedSize(platform::dialogSize(kFont, 120, 70));
-    if (owner)
-        move(
-            owner->mapToGlobal(QPoint(platform::dialogX(kFont, 47), platform::dialogY(kFont, 54))));
+    : TemplateDialog(owner, ids::kSaveDumpDialog, texts::kSaveCaption, {120, 70}),
+      m_shell(shell),
+      m_messages(messages) {
+    constexpr const platform::DialogFont& kFont = kTemplateFont;
 
     auto label = [this](const char* text, int x, int y, int w, Qt::Alignment align = {}) {
         auto* l = new QLabel(QString::fromUtf8(text), this);

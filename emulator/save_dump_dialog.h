@@ -8,22 +8,21 @@
 
 #include "emulator_shell.h"
 #include "message_service.h"
-
-#include <QDialog>
+#include "template_dialog.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace emulator {
 
-class SaveDumpDialog : public QDialog {
+class SaveDumpDialog : public TemplateDialog {
     Q_OBJECT
 
 public:
     SaveDumpDialog(QWidget* owner, EmulatorShell& shell, platform::MessageService& messages);
 
     void accept() override;  // "OK"
-    void reject() override;  // "Отмена", the close box, Esc
+    void reject() override;  // "Отмена", the close box
 
 private:
     EmulatorShell& m_shell;

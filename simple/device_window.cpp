@@ -1,9 +1,9 @@
 #include "device_window.h"
 
+#include "switch_button.h"
 #include "texts.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 namespace simple {
 namespace {
@@ -41,9 +41,8 @@ SimplePort::SimplePort(DeviceState& device, std::function<void()> switched)
     move(kPosition);
 
     for (int i = 0; i < kButtonCount; ++i) {
-        auto* button = new QPushButton(this);
+        auto* button = new SwitchButton(this);
         button->setObjectName(QString::number(bitOf(i)));  // the control id: 80h >> i
-        button->setCheckable(true);
         button->setGeometry(buttonRect(i));
         connect(button, &QPushButton::clicked, this, [this, i] {
             m_device.toggleSwitch(i);

@@ -14,6 +14,7 @@
 #include "qt_handoff.h"
 #include "qt_link_opener.h"
 #include "qt_message_service.h"
+#include "qt_translation.h"
 
 #include "desktop_services.h"
 #include "file_store.h"
@@ -83,6 +84,7 @@ int StandApp::exec() { return QApplication::exec(); }
 
 int runStandsim(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::loadQtTranslation(app);  // the boxes' and file dialogs' buttons in Russian
     // The main window ends the program itself, after its close check.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -36,6 +36,8 @@ void EmulatorShell::ResetCpu() {
     cpustate::storeRunning(m_state, 0);
 }
 
+void EmulatorShell::showRunControls() { m_view.setRunningState(executing()); }
+
 void EmulatorShell::ShowRegisters() { m_view.showRegisters(registerTexts(m_state)); }
 
 void EmulatorShell::ShowMemory() { m_view.showMemory(m_memoryView.rows(m_state.memory)); }
@@ -65,8 +67,10 @@ void EmulatorShell::runPendingActions() {
 void EmulatorShell::step() {
     if (executing() || m_exitRequested) return;
     m_stepInFlight = true;
+    showRunControls();  // an instruction's box runs the event loop: Run and Step cannot act then
     const std::int32_t result = executeCommand(m_commands, m_state);
     m_stepInFlight = false;
+    showRunControls();
     if (result != 0)
         m_services.messages.show({texts::kStepFailed, texts::kCaptionError,
                                   platform::MessageIcon::Information, platform::MessageButtons::Ok,
@@ -95,7 +99,7 @@ bool EmulatorShell::run() {
     }
     m_workerGone = std::move(workerGone);
     m_workerActive = true;
-    m_view.setRunningState(true);
+    showRunControls();
     return true;
 }
 
@@ -117,7 +121,7 @@ void EmulatorShell::runEnded() {
     m_services.handoff.closeRun();
     runPendingActions();
     refresh();
-    m_view.setRunningState(false);
+    showRunControls();
     m_inRunEnded = false;
     if (m_exitRequested) m_view.endDialog();
 }
@@ -136,7 +140,7 @@ void EmulatorShell::stop() {
     // During a run the worker's own Stop refreshes and re-enables the controls once it has ended.
     if (m_workerActive) return;
     refresh();
-    m_view.setRunningState(false);
+    showRunControls();
 }
 
 void EmulatorShell::reset() {
@@ -145,7 +149,7 @@ void EmulatorShell::reset() {
         ResetCpu();
         refresh();
     });
-    if (!m_workerActive) m_view.setRunningState(false);
+    if (!m_workerActive) showRunControls();
 }
 
 void EmulatorShell::scroll(ScrollCode code, int position) {

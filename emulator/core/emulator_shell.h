@@ -74,6 +74,8 @@ public:
 
 private:
     bool executing() const { return m_workerActive || m_stepInFlight; }
+    // Run, Step and Load shown unavailable exactly while they would be refused.
+    void showRunControls();
     void ResetCpu();
     void ShowRegisters();
     void ShowMemory();

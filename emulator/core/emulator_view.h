@@ -16,7 +16,8 @@ public:
     virtual void showMemory(const MemoryRows& rows) = 0;
     // The memory scroll bar's position.
     virtual void setScrollPosition(int memoryRow) = 0;
-    // Run, Step and Load are unavailable while running; everything else stays available.
+    // Run, Step and Load are unavailable while an instruction is under way: during a run, and
+    // during a Step's instruction (whose box may be open); everything else stays available.
     virtual void setRunningState(bool running) = 0;
     // The program may end now: nothing executes any more.
     virtual void endDialog() = 0;

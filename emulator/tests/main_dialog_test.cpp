@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -68,6 +69,24 @@ TEST_F(Dialog, ControlsCarryTheirNumbersAndTexts) {
     EXPECT_EQ(memoryScroll()->minimum(), 0);
     EXPECT_EQ(memoryScroll()->maximum(), 4083);
     EXPECT_EQ(memoryScroll()->pageStep(), 7);
+}
+
+// The window manager puts the frame at the top left only when the size Qt had when it was moved
+// there is still its size once shown; the title bar has minimize and close, and no maximize.
+TEST_F(Dialog, OpensAtTheTopLeftWithItsFinalSizeAndNoMaximize) {
+    MainDialog fresh(emulator, DialogServices{messages, files, help, links},
+                     testing::programPath());
+    const QSize placed = fresh.size();
+    fresh.show();
+    EXPECT_EQ(fresh.size(), placed);
+    // The offscreen platform frames a window with a margin of its own, as a window manager does.
+    EXPECT_EQ(fresh.frameGeometry().topLeft(), fresh.screen()->availableGeometry().topLeft());
+    EXPECT_NE(fresh.frameGeometry().topLeft(), fresh.geometry().topLeft());
+    EXPECT_EQ(fresh.minimumSize(), fresh.maximumSize());
+    const Qt::WindowFlags flags = fresh.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(Dialog, TheMenuHasTheItemsInOrder) {
@@ -223,6 +242,31 @@ TEST_F(Dialog, StopAndResetStayUsableWhileOrbelsBoxIsOpen) {
     }
 }
 
+// A Step's instruction goes on while orbel's box is open: Run and Step, which could not act
+// then, are shown disabled until it has ended, even after a Stop given meanwhile.
+TEST_F(Dialog, RunAndStepAreDisabledWhileAStepsOrbelBoxIsOpen) {
+    platform::QtMessageService realBoxes;
+    platform::installProgramMessageService(&realBoxes);
+    load(0x0000, {0x08});  // an undefined opcode
+    bool shown = false, enabledWhileOpen = true, enabledAfterStop = true, stopEnabled = false;
+    whenShown<QMessageBox>("", [&](QMessageBox* box) {
+        shown = true;
+        enabledWhileOpen = button(ids::kRun)->isEnabled() || button(ids::kStep)->isEnabled() ||
+                           action(ids::kRun)->isEnabled() || action(ids::kStep)->isEnabled() ||
+                           action(ids::kLoadDump)->isEnabled();
+        stopEnabled = button(ids::kStop)->isEnabled() && button(ids::kReset)->isEnabled();
+        click(ids::kStop);
+        enabledAfterStop = button(ids::kRun)->isEnabled() || button(ids::kStep)->isEnabled();
+        box->button(QMessageBox::Ok)->click();
+    });
+    click(ids::kStep);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(enabledWhileOpen);
+    EXPECT_TRUE(stopEnabled);
+    EXPECT_FALSE(enabledAfterStop);
+    EXPECT_TRUE(runControlsEnabled());
+}
+
 TEST_F(Dialog, TheScrollBarMovesTheRowsAndStopsAtTheLastRow) {
     state().memory[0xFFFF] = 0xEE;
     QScrollBar* bar = memoryScroll();
@@ -326,6 +370,40 @@ TEST_F(Dialog, TheAboutBoxLinksOpenTheProjectsReadme) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_TRUE(opened[0].ends_with("/README.md")) << opened[0];
     EXPECT_TRUE(std::filesystem::exists(opened[0]));
+}
+
+// The small dialogs alike: Esc, wherever the focus is, leaves each open; its title bar has the
+// close box alone, its frame does not resize, and the close box ends it without doing anything.
+TEST_F(Dialog, EscLeavesEverySmallDialogOpenAndTheCloseBoxEndsIt) {
+    const struct {
+        int command;
+        const char* dialog;
+    } dialogs[] = {{ids::kAbout, "300"}, {ids::kConnectPort, "600"}, {ids::kSaveDump, "700"}};
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog);
+        bool shown = false, openAfterEsc = false, fixedSize = false;
+        Qt::WindowFlags flags;
+        whenShown<QDialog>(d.dialog, [&](QDialog* dialog) {
+            shown = true;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            if (QWidget* focus = dialog->focusWidget()) QTest::keyClick(focus, Qt::Key_Escape);
+            openAfterEsc = dialog->isVisible();
+            flags = dialog->windowFlags();
+            fixedSize = dialog->minimumSize() == dialog->maximumSize();
+            dialog->close();
+        });
+        action(d.command)->trigger();
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(openAfterEsc);
+        EXPECT_TRUE(fixedSize);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    }
+    EXPECT_TRUE(files.requests().empty());  // 700 closed without asking for a file
+    EXPECT_EQ(cpustate::loadHandler(state().ports, 0x50), nullptr);  // 600 connected nothing
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(Dialog, ExitAndTheCloseBoxEndTheDialogOnceTheRunIsOver) {

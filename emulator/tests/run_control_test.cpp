@@ -30,11 +30,18 @@ TEST_F(Shell, StepExecutesOneInstructionThenRefreshes) {
              0x76});  // HLT
     cpustate::storeRunning(state, 1);
     for (int i = 0; i < 3; ++i) shell.step();
+    // Run and Step are unavailable while the instruction is under way.
     EXPECT_EQ(view.lines, (std::vector<std::string>{
+                              "running 1",
+                              "running 0",
                               "registers PC=0001 SP=0000 A=01 F=00000010 M=3C",
                               "memory 0000 3C 3C 76",
+                              "running 1",
+                              "running 0",
                               "registers PC=0002 SP=0000 A=02 F=00000010 M=76",
                               "memory 0000 3C 3C 76",
+                              "running 1",
+                              "running 0",
                               "registers PC=0003 SP=0000 A=02 F=00000010 M=00",
                               "memory 0000 3C 3C 76",
                           }));
@@ -204,6 +211,28 @@ TEST_F(Shell, CommandsGivenInsideAStepsInstructionWaitOrAreRefused) {
     EXPECT_EQ(pcSeenAfterReset, 5);  // the reset waited for HOOK's end...
     EXPECT_EQ(state.pc, 0x0000);     // ...and came after HOOK's pc + 1
     EXPECT_EQ(state.a, 0x00);
+}
+
+// While a Step's instruction is under way (its box is open), Run and Step stay shown
+// unavailable, whatever Stop and Reset given meanwhile do; they come back once it has ended.
+TEST_F(Shell, RunAndStepStayUnavailableUntilAStepsInstructionHasEnded) {
+    load(0, {0xE7});  // HOOK
+    const auto shown = [&] {
+        const auto states = view.only("running");
+        return states.empty() ? std::string("never shown") : states.back();
+    };
+    std::vector<std::string> shownInside;
+    insideInstruction = [&] {
+        shownInside.push_back(shown());
+        for (const auto& command : {&EmulatorShell::stop, &EmulatorShell::reset}) {
+            (shell.*command)();
+            shownInside.push_back(shown());
+        }
+    };
+    shell.step();
+    EXPECT_EQ(shownInside, (std::vector<std::string>{"running 1", "running 1", "running 1"}));
+    EXPECT_EQ(shown(), "running 0");
+    EXPECT_EQ(state.pc, 0x0000);  // the reset came after the instruction's end
 }
 
 TEST_F(Shell, ExitWaitsForTheWorkersEnd) {

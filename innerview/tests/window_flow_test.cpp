@@ -187,6 +187,28 @@ TEST_F(WindowFlowTest, OnlyTheMainWindowsTitleBarEndsTheProgram) {
     EXPECT_EQ(ended.count(), 1);
 }
 
+// What each window asks of the window manager: the main window an ordinary sizeable frame with
+// the usual title-bar buttons; the chooser and the diagram a fixed frame without any.
+TEST_F(WindowFlowTest, EachWindowHasTheTitleBarButtonsAndBorderOfItsKind) {
+    const struct {
+        const char* name;
+        QWidget& window;
+        bool buttons;
+        bool sizeable;
+    } windows[] = {{"main", flow.mainWindow(), true, true},
+                   {"chooser", flow.chooser(), false, false},
+                   {"diagram", flow.diagram(), false, false}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        const Qt::WindowFlags flags = w.window.windowFlags();
+        for (const auto button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                  Qt::WindowCloseButtonHint})
+            EXPECT_EQ(flags.testFlag(button), w.buttons) << button;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_EQ(w.window.minimumSize() != w.window.maximumSize(), w.sizeable);
+    }
+}
+
 TEST_F(WindowFlowTest, NamedControlsCarryTheirNames) {
     for (const char* name :
          {"NextStep", "BitBtn2",  "BitBtn3", "NewBut",  "ComName", "ComNum", "ComCur", "LabALU",

@@ -4,6 +4,7 @@
 #include "dialog_units.h"
 #include "qt_file_dialogs.h"
 #include "qt_handoff.h"
+#include "qt_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,28 +27,8 @@
 
 namespace {
 
-int argc = 1;
-char arg0[] = "platform_qt_services_tests";
-char* argv[] = {arg0, nullptr};
-
-QApplication& app() {
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
-
-// Calls `act` on the first visible top-level widget of type T, once one appears.
-template <typename T>
-void whenShown(std::function<void(T*)> act) {
-    QTimer::singleShot(10, [act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<T*>(w); found && found->isVisible()) {
-                act(found);
-                return;
-            }
-        }
-        whenShown<T>(act);
-    });
-}
+using platform::testing::app;
+using platform::testing::whenShown;
 
 TEST(QtHandoff, RunsWorkerTasksOnTheGuiThreadAndDropsClosedRuns) {
     app();

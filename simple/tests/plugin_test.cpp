@@ -120,6 +120,28 @@ struct Plugin : ::testing::Test {
         }
         return shown;
     }
+    // Switch looks from a picture of the window, from the left: 'I' pushed in (a green face,
+    // sunken: its top-left edge darker than its bottom-right one), 'O' out (a light grey face,
+    // raised: the top-left edge the lighter), '?' anything else.
+    static std::string switches(QWidget* w) {
+        const QImage picture = w->grab().toImage();
+        std::string shown;
+        for (int i = 0; i < 8; ++i) {
+            const int left = 8 + 23 * i, top = 30;
+            const QColor face = picture.pixelColor(left + 3, top + 3);
+            const int topLeftEdge = picture.pixelColor(left, top + 7).lightness();
+            const int bottomRightEdge = picture.pixelColor(left + 14, top + 7).lightness();
+            const bool green = face.green() > face.red() + 100 && face.green() > face.blue() + 100;
+            const bool lightGrey = face.lightness() > 180 && face.hslSaturation() < 40;
+            if (green && topLeftEdge + 100 < bottomRightEdge)
+                shown += 'I';
+            else if (lightGrey && topLeftEdge > bottomRightEdge + 100)
+                shown += 'O';
+            else
+                shown += '?';
+        }
+        return shown;
+    }
 };
 
 TEST_F(Plugin, InitPortInstallsExactlyItsTwoEntriesAndOpensTheWindow) {
@@ -134,6 +156,11 @@ TEST_F(Plugin, InitPortInstallsExactlyItsTwoEntriesAndOpensTheWindow) {
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(simple::texts::kWindowTitle));
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w->windowType(), Qt::Tool);
+    // A caption with the close box alone, a frame that does not resize.
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
     EXPECT_EQ(w->pos(), QPoint(100, 100));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(in(), 0x00);
@@ -161,6 +188,26 @@ TEST_F(Plugin, InPort50GivesTheButtonsByte) {
         EXPECT_EQ(in(0xFF), step.byte);  // the accumulator passed in plays no part
         auto* button = window()->findChild<QPushButton*>(QString::number(0x80 >> step.click));
         EXPECT_EQ(button->isChecked(), (step.byte & (0x80 >> step.click)) != 0);
+    }
+}
+
+// A student sees which input bits are set: each switch that is in looks so, and the byte read
+// follows the switches.
+TEST_F(Plugin, SwitchesThatAreInAndOutDifferInColourAndShape) {
+    connect();
+    EXPECT_EQ(switches(window()), "OOOOOOOO");
+    struct Step {
+        int click;
+        const char* looks;
+        std::uint8_t byte;
+    };
+    const Step steps[] = {{0, "IOOOOOOO", 0x80}, {5, "IOOOOIOO", 0x84}, {7, "IOOOOIOI", 0x85},
+                          {0, "OOOOOIOI", 0x05}, {5, "OOOOOOOI", 0x01}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.looks);
+        click(step.click);
+        EXPECT_EQ(switches(window()), step.looks);
+        EXPECT_EQ(in(), step.byte);
     }
 }
 
