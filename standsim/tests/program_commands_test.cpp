@@ -4,6 +4,14 @@
 
 #include "program_commands_fixture.h"
 
+#include "odd_files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+
 namespace standsim::testing {
 namespace {
 
@@ -160,17 +168,25 @@ TEST_F(ProgramCommandsTest, OpeningACodFileFillsRamAndDisassemblesIt) {
     EXPECT_EQ(state.Ram.read(6), 0x00);
 }
 
+// However long the file, no more of it is read than tells it is too long.
 TEST_F(ProgramCommandsTest, ACodFileOver945BytesIsCutAfterAWarning) {
     startUp();
-    std::string bytes(946, '\x01');
-    bytes[944] = '\x02';
-    put(file("big.cod"), bytes);
     window.setControls({1, true, false, false, true, false, true});
-    commands.OpenFile(file("big.cod"));
-    EXPECT_EQ(texts(), Lines{kTooBig});
-    EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
-    EXPECT_EQ(state.Ram.read(944), 0x02);
-    EXPECT_EQ(state.FileName, file("big.cod")) << "the open goes on";
+    for (const std::uintmax_t size : {std::uintmax_t{946}, std::uintmax_t{1} << 30}) {
+        SCOPED_TRACE(size);
+        std::string bytes(946, '\x01');
+        bytes[944] = '\x02';
+        put(file("big.cod"), bytes);
+        std::filesystem::resize_file(file("big.cod"), size);  // sparse: no disk space used
+        messages.clear();
+        files.bytesRead = 0;
+        commands.OpenFile(file("big.cod"));
+        EXPECT_EQ(texts(), Lines{kTooBig});
+        EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(state.Ram.read(944), 0x02);
+        EXPECT_EQ(state.FileName, file("big.cod")) << "the open goes on";
+        EXPECT_LE(files.bytesRead, 946u);
+    }
 }
 
 TEST_F(ProgramCommandsTest, AFileThatCannotBeReadChangesNothing) {
@@ -182,12 +198,16 @@ TEST_F(ProgramCommandsTest, AFileThatCannotBeReadChangesNothing) {
     forget();
     const ModelState before = state;
     put(file("exists.asm"), "nop\r\n");
-    const std::string paths[] = {file("missing.asm"), m_folder, file("exists.asm")};
+    ASSERT_TRUE(platform::testing::makePipe(file("pipe.asm")));
+    const std::string paths[] = {file("missing.asm"), m_folder, file("exists.asm"),
+                                 file("pipe.asm")};
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        files.failRead = path == file("exists.asm");
+        files.readError = path == file("exists.asm") ? EIO : 0;
         messages.clear();
+        const platform::testing::PipeRescue rescue(file("pipe.asm"));
         commands.OpenFile(path);
+        EXPECT_FALSE(rescue.rescued()) << "waited for the pipe's other end";
         EXPECT_EQ(texts(), Lines{path + kCannotOpen});
         EXPECT_EQ(state, before);
         EXPECT_EQ(window.EditorText(), "keep me\n");
@@ -398,7 +418,7 @@ TEST_F(ProgramCommandsTest, SaveRegFileKeepsOtherEntriesAndEmptiesUnlistedPaths)
     EXPECT_NE(text.find("DynMenu0=/x\n"), std::string::npos);
     EXPECT_NE(text.find("DynMenu1=\n"), std::string::npos);
     EXPECT_NE(text.find("[Other]\nKey=v\n"), std::string::npos);
-    files.failReplace = true;
+    files.diskSpace = 0;
     EXPECT_FALSE(commands.SaveRegFile());
 }
 
