@@ -410,13 +410,24 @@ bool ProgramCommands::SaveRegFile() {
     settings.controls = m_window.controlSettings();
     settings.LenDynMenu = m_lenDynMenu;
     settings.DynMenu = m_state.DynMenuFiles;
-    // Entries of other programs or later versions in the file are kept.
+    // Entries of other programs or later versions in the file are kept: a file that is there
+    // but cannot be read is left alone rather than replaced without them.
+    const std::string& path = m_services.settingsPath;
     std::string old;
-    m_services.files.readFile(m_services.settingsPath, old, platform::kWholeFile);
-    platform::IniFile ini = platform::IniFile::parse(old);
-    writeRegSettings(ini, settings);
-    return m_services.files.createFolders(platform::folderOf(m_services.settingsPath)) &&
-           m_services.files.replaceFile(m_services.settingsPath, ini.text());
+    bool written = false;
+    if (m_services.files.readFile(path, old, platform::kWholeFile) ||
+        platform::lastSystemError() == ENOENT) {
+        platform::IniFile ini = platform::IniFile::parse(old);
+        writeRegSettings(ini, settings);
+        written = m_services.files.createFolders(platform::folderOf(path)) &&
+                  m_services.files.replaceFile(path, ini.text());
+    }
+    // The settings are written often (every save, every view tick): one warning until a write
+    // succeeds again, not one at each.
+    if (!written && !m_settingsWarned)
+        show(cannotWriteText(path), MsgDlgType::Warning, platform::MessageButtons::Ok);
+    m_settingsWarned = !written;
+    return written;
 }
 
 void ProgramCommands::LoadRegFile() {

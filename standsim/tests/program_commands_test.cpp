@@ -422,5 +422,72 @@ TEST_F(ProgramCommandsTest, SaveRegFileKeepsOtherEntriesAndEmptiesUnlistedPaths)
     EXPECT_FALSE(commands.SaveRegFile());
 }
 
+// Settings that cannot be written are not lost in silence: a warning box with the file's path
+// and the system's reason says so, once until a write succeeds again, and an old file stays as
+// it was.
+TEST_F(ProgramCommandsTest, SettingsThatCannotBeWrittenAreToldOnceAndTheOldFileStays) {
+    const std::string old = "[Other]\nKey=v\n";
+    platform::testing::SmallDisk disk(64 * 1024);
+    struct Case {
+        const char* name;
+        std::string path;
+        std::function<bool()> fault;  // false: cannot be made here
+        std::function<void()> repair;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"a folder in its place", file("a/Trainset.ini"),
+         [&] {
+             std::filesystem::remove(file("a/Trainset.ini"));
+             return std::filesystem::create_directory(file("a/Trainset.ini"));
+         },
+         [&] { std::filesystem::remove(file("a/Trainset.ini")); }, EISDIR},
+        {"a full disk", file("b/Trainset.ini"), [&] { return files.diskSpace = 0, true; },
+         [&] { files.diskSpace.reset(); }, ENOSPC},
+        {"a file that cannot be read", file("c/Trainset.ini"),
+         [&] { return files.readError = EACCES, true; }, [&] { files.readError = 0; }, EACCES},
+        // Root writes into any folder: for root the read-only place is a read-only disk.
+        geteuid() == 0 ? Case{"a read-only disk", disk.file("Trainset.ini"),
+                              [&] { return disk.mounted() && disk.makeReadOnly(); }, nullptr, EROFS}
+                       : Case{"a read-only folder", file("d/Trainset.ini"),
+                              [&] { return chmod(file("d").c_str(), 0555) == 0; },
+                              [&] { chmod(file("d").c_str(), 0755); }, EACCES},
+    };
+    std::string skipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = platform::folderOf(c.path);
+        if (std::filesystem::create_directories(folder) || std::filesystem::is_directory(folder))
+            put(c.path, old);
+        if (!c.fault()) {
+            skipped += std::string(c.name) + (disk.mounted() ? "" : ": " + disk.why()) + "; ";
+            continue;
+        }
+        ProgramCommands settings{state, host,  window,
+                                 grid,  table, {messages, dialogs, files, c.path}};
+        messages.clear();
+        EXPECT_FALSE(settings.SaveRegFile());
+        EXPECT_FALSE(settings.SaveRegFile());
+        EXPECT_EQ(texts(),
+                  Lines{c.path + "\r\n Не могу записать файл\r\n" + std::strerror(c.error)});
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(messages.shown()[0].caption, "Предупреждение");
+        if (std::filesystem::is_regular_file(c.path)) {
+            EXPECT_EQ(read(c.path), old);
+        }
+        if (!c.repair) continue;
+        // Written again, then failing again: told again.
+        c.repair();
+        EXPECT_TRUE(settings.SaveRegFile());
+        EXPECT_EQ(messages.shown().size(), 1u);
+        ASSERT_TRUE(c.fault());
+        EXPECT_FALSE(settings.SaveRegFile());
+        EXPECT_EQ(messages.shown().size(), 2u);
+        c.repair();
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "not run here: " << skipped;
+}
+
 }  // namespace
 }  // namespace standsim::testing
