@@ -71,11 +71,6 @@ TEST(PosixFiles, ReadsWholeFilesByteForByte) {
     put(t.file("big.cod"), bytes);
     platform::PosixFiles files;
     EXPECT_EQ(readAll(files, t.file("big.cod")), bytes);
-    std::string got = "stale";
-    EXPECT_EQ(files.readFile(t.file("none"), got, platform::kWholeFile).step,
-              platform::FileResult::Open);
-    EXPECT_EQ(platform::lastSystemError(), ENOENT);
-    EXPECT_EQ(got, "");
 }
 
 // A huge file costs no more than the bytes asked for.
@@ -96,16 +91,26 @@ TEST(PosixFiles, ReadingStopsAtTheLimit) {
     EXPECT_EQ(bytes, "short");
 }
 
-TEST(PosixFiles, AFailedReadGivesNoBytes) {
+// Whether the file could not be opened or its bytes not read, the caller learns which, and why.
+TEST(PosixFiles, AFailedReadGivesItsStepAndNoBytes) {
     TempFolder t;
     put(t.file("f"), "content");
+    const struct {
+        const char* name;
+        int readError;  // injected once the file is open
+        platform::FileResult::Step step;
+        int error;
+    } cases[] = {{"none", 0, platform::FileResult::Open, ENOENT},
+                 {"f", EIO, platform::FileResult::Read, EIO}};
     platform::FaultyFiles files;
-    files.readError = EIO;
-    std::string bytes = "stale";
-    EXPECT_EQ(files.readFile(t.file("f"), bytes, platform::kWholeFile).step,
-              platform::FileResult::Read);
-    EXPECT_EQ(platform::lastSystemError(), EIO);
-    EXPECT_EQ(bytes, "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.readError = c.readError;
+        std::string bytes = "stale";
+        EXPECT_EQ(files.readFile(t.file(c.name), bytes, platform::kWholeFile).step, c.step);
+        EXPECT_EQ(platform::lastSystemError(), c.error);
+        EXPECT_EQ(bytes, "");
+    }
 }
 
 // A pipe would keep the program waiting in open() for its other end, a device may act when it
