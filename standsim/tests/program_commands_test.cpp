@@ -442,6 +442,12 @@ TEST_F(ProgramCommandsTest, SettingsThatCannotBeWrittenAreToldOnceAndTheOldFileS
              return std::filesystem::create_directory(file("a/Trainset.ini"));
          },
          [&] { std::filesystem::remove(file("a/Trainset.ini")); }, EISDIR},
+        {"a pipe in its place", file("p/Trainset.ini"),
+         [&] {
+             std::filesystem::remove(file("p/Trainset.ini"));
+             return platform::testing::makePipe(file("p/Trainset.ini"));
+         },
+         [&] { std::filesystem::remove(file("p/Trainset.ini")); }, ENOTSUP},
         {"a full disk", file("b/Trainset.ini"), [&] { return files.diskSpace = 0, true; },
          [&] { files.diskSpace.reset(); }, ENOSPC},
         {"a file that cannot be read", file("c/Trainset.ini"),
@@ -463,17 +469,25 @@ TEST_F(ProgramCommandsTest, SettingsThatCannotBeWrittenAreToldOnceAndTheOldFileS
             skipped += std::string(c.name) + (disk.mounted() ? "" : ": " + disk.why()) + "; ";
             continue;
         }
+        const auto kind = std::filesystem::symlink_status(c.path).type();
         ProgramCommands settings{state, host,  window,
                                  grid,  table, {messages, dialogs, files, c.path}};
         messages.clear();
-        EXPECT_FALSE(settings.SaveRegFile());
-        EXPECT_FALSE(settings.SaveRegFile());
+        {
+            // A pipe is neither waited for nor replaced; reading it gives the defaults.
+            const platform::testing::PipeRescue rescue(file("p/Trainset.ini"));
+            settings.LoadRegFile();
+            EXPECT_FALSE(settings.SaveRegFile());
+            EXPECT_FALSE(settings.SaveRegFile());
+            EXPECT_FALSE(rescue.rescued()) << "waited for the pipe's other end";
+        }
         EXPECT_EQ(texts(),
                   Lines{c.path + "\r\n Не могу записать файл\r\n" + std::strerror(c.error)});
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
         EXPECT_EQ(messages.shown()[0].caption, "Предупреждение");
-        if (std::filesystem::is_regular_file(c.path)) {
+        EXPECT_EQ(std::filesystem::symlink_status(c.path).type(), kind);
+        if (kind == std::filesystem::file_type::regular) {
             EXPECT_EQ(read(c.path), old);
         }
         if (!c.repair) continue;

@@ -26,8 +26,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -51,7 +53,8 @@ public:
     }
     ~SmallDisk() {
         if (m_mounted) umount2(m_path.c_str(), MNT_DETACH);
-        if (!m_path.empty()) rmdir(m_path.c_str());
+        std::error_code ignored;  // unmounted, or never mounted: a folder of our own
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
