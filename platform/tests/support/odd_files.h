@@ -76,12 +76,13 @@ private:
 };
 
 // A program that opens a named pipe as a file waits for the pipe's other end for ever. If the
-// test is still running after `patience`, this opens that end for a moment, so the program gets
-// an empty pipe (and a write into it fails rather than killing the test), and remembers it.
+// test is still running after `patience` (far longer than a refusal takes, even on a loaded
+// machine), this opens that end for a moment, so the program gets an empty pipe (and a write
+// into it fails rather than killing the test), and remembers it: the test fails, not hangs.
 class PipeRescue {
 public:
     explicit PipeRescue(std::string pipe,
-                        std::chrono::milliseconds patience = std::chrono::seconds(3))
+                        std::chrono::milliseconds patience = std::chrono::seconds(10))
         : m_pipe(std::move(pipe)) {
         std::signal(SIGPIPE, SIG_IGN);
         m_thread = std::thread([this, patience] {
