@@ -1,6 +1,7 @@
 // The emulator program: the Qt services, then the start-up, the main dialog and the exit.
 
 #include "emulator.h"
+#include "file_store.h"
 #include "library.h"
 #include "main_dialog.h"
 #include "qt_file_dialogs.h"
@@ -20,13 +21,14 @@ int main(int argc, char** argv) {
     platform::QtMessageService messages;
     platform::installProgramMessageService(&messages);  // orbel's boxes come through it too
     platform::QtFileDialogs files;
+    platform::PosixFiles fileStore;
     platform::QtLinkOpener links;
     const std::string folder = platform::programFolder();
     platform::FileHelp help(links, folder);
 
     const int code = emulator::WinMain(
         messages, folder + "/" + emulator::kOrbelFile, [&](emulator::Emulator& emulator) {
-            emulator::MainDialog dialog(emulator, {messages, files, help, links},
+            emulator::MainDialog dialog(emulator, {messages, files, fileStore, help, links},
                                         QCoreApplication::applicationFilePath().toStdString());
             // Straight out of every event loop: a quit request could be refused by a window.
             QObject::connect(&dialog, &emulator::MainDialog::ended, [] { QApplication::exit(0); });

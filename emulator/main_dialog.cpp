@@ -36,7 +36,7 @@ MainDialog::MainDialog(Emulator& emulator, DialogServices services, std::string 
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services),
       m_shell(emulator.cpuState(), emulator.commandProcs(),
-              {services.messages, services.files, m_handoff}, *this),
+              {services.messages, services.files, services.fileStore, m_handoff}, *this),
       m_portHost(emulator.cpuState(), emulator.portSlots(), m_shell, services.messages,
                  std::move(programPath)) {
     m_registerFrame.setSingleShot(true);

@@ -5,29 +5,24 @@
 #include "system_error_box.h"
 #include "texts.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace emulator {
 namespace {
 
-// The program's message, then the system's text for what failed.
-void reportFailure(const char* text, int error, platform::MessageService& messages, void* owner) {
-    platform::setLastSystemError(error);
-    messages.show({text, texts::kCaptionError, platform::MessageIcon::Information,
-                   platform::MessageButtons::Ok, owner});
-    showSystemError(messages);
+void show(const char* text, const DumpServices& services) {
+    services.messages.show({text, texts::kCaptionError, platform::MessageIcon::Information,
+                            platform::MessageButtons::Ok, services.owner});
 }
 
-void reportTooLarge(platform::MessageService& messages, void* owner) {
-    messages.show({texts::kFileTooLarge, texts::kCaptionError, platform::MessageIcon::Information,
-                   platform::MessageButtons::Ok, owner});
+// The program's message, then the system's text for the last system error.
+void reportFailure(const char* text, const DumpServices& services) {
+    show(text, services);
+    showSystemError(services.messages);
 }
 
 }  // namespace
@@ -48,67 +43,38 @@ platform::FileDialogRequest dumpFileRequest(const char* caption, void* owner) {
     return request;
 }
 
-bool readDumpFile(const std::string& path, std::uint8_t* memory, platform::MessageService& messages,
-                  void* owner) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        reportFailure(texts::kOpenFailed, errno, messages, owner);
+bool readDumpFile(const std::string& path, std::uint8_t* memory, const DumpServices& services) {
+    // One byte more than fits tells an oversized file.
+    std::string bytes;
+    const platform::FileResult read =
+        services.files.readFile(path, bytes, cpustate::kMemorySize + 1);
+    if (!read) {
+        const char* text =
+            read.step == platform::FileResult::Open ? texts::kOpenFailed : texts::kReadFailed;
+        reportFailure(text, services);
         return false;
     }
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        info.st_size > static_cast<off_t>(cpustate::kMemorySize)) {
-        close(fd);
-        reportTooLarge(messages, owner);
+    if (bytes.size() > cpustate::kMemorySize) {
+        show(texts::kFileTooLarge, services);
         return false;
     }
-    // One byte more than fits tells an oversized file whose size was not known beforehand.
-    std::vector<std::uint8_t> bytes(cpustate::kMemorySize + 1);
-    std::size_t total = 0;
-    while (total < bytes.size()) {
-        const ssize_t got = read(fd, bytes.data() + total, bytes.size() - total);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            close(fd);
-            reportFailure(texts::kReadFailed, error, messages, owner);
-            return false;
-        }
-        total += static_cast<std::size_t>(got);
-    }
-    close(fd);
-    if (total > cpustate::kMemorySize) {
-        reportTooLarge(messages, owner);
-        return false;
-    }
-    std::memcpy(memory, bytes.data(), total);
+    std::memcpy(memory, bytes.data(), bytes.size());
     return true;
 }
 
 bool writeDumpFile(const std::string& path, const std::uint8_t* bytes, std::size_t length,
-                   platform::MessageService& messages, void* owner) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        reportFailure(texts::kOpenFailed, errno, messages, owner);
+                   const DumpServices& services) {
+    if (services.files.isReadOnly(path)) {
+        platform::setLastSystemError(EACCES);
+        reportFailure(texts::kOpenFailed, services);
         return false;
     }
-    std::size_t written = 0;
-    while (written < length) {
-        const ssize_t put = write(fd, bytes + written, length - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            // A write that moves nothing without an error means the medium is full.
-            const int error = put < 0 ? errno : ENOSPC;
-            close(fd);
-            reportFailure(texts::kWriteFailed, error, messages, owner);
-            return false;
-        }
-        written += static_cast<std::size_t>(put);
-    }
-    // Some file systems report a failed write only when the file is closed.
-    if (close(fd) != 0 && errno != EINTR) {
-        reportFailure(texts::kWriteFailed, errno, messages, owner);
+    const platform::FileResult written = services.files.replaceFile(
+        path, std::string_view(reinterpret_cast<const char*>(bytes), length));
+    if (!written) {
+        const char* text =
+            written.step == platform::FileResult::Open ? texts::kOpenFailed : texts::kWriteFailed;
+        reportFailure(text, services);
         return false;
     }
     return true;

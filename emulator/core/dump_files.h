@@ -4,11 +4,17 @@
 // (caption "ERROR", information icon), followed where the system failed by the system's text.
 //
 //   if (auto path = dialogs.chooseOpenFile(dumpFileRequest(texts::kOpenCaption, window)))
-//       readDumpFile(*path, state.memory, messages, window);
+//       readDumpFile(*path, state.memory, {files, messages, window});
 //
-// A load that fails in any way leaves the memory image as it was: the file is read whole first.
+// Only regular files are dumps: a folder, a named pipe or a device is refused at once as a file
+// that cannot be opened. A load that fails in any way leaves the memory image as it was: the file
+// is read first, no further than one byte past what fits. A save writes a new file beside the
+// old one and renames it into place, so a failed save (a full disk) leaves the old file whole.
+// A file without write permission for its owner is refused with EACCES, also when the program
+// runs as root, who could write it anyway.
 
 #include "file_dialogs.h"
+#include "file_store.h"
 #include "message_service.h"
 
 #include <cstddef>
@@ -25,13 +31,18 @@ std::vector<platform::FileFilter> dumpFilters();
 // names no default extension: a name typed without ".bin" is used as typed.
 platform::FileDialogRequest dumpFileRequest(const char* caption, void* owner);
 
-// The whole file into `memory` (65536 bytes) from address 0. False after its own report.
-bool readDumpFile(const std::string& path, std::uint8_t* memory, platform::MessageService& messages,
-                  void* owner);
+// Where dump files are read and written, and where their failures are told.
+struct DumpServices {
+    platform::FileStore& files;
+    platform::MessageService& messages;
+    void* owner;  // of the boxes
+};
 
-// `length` bytes into the file, which is created or replaced. A file that cannot take every byte
-// is a failure. False after its own report.
+// The whole file into `memory` (65536 bytes) from address 0. False after its own report.
+bool readDumpFile(const std::string& path, std::uint8_t* memory, const DumpServices& services);
+
+// `length` bytes into the file, which is created or replaced whole. False after its own report.
 bool writeDumpFile(const std::string& path, const std::uint8_t* bytes, std::size_t length,
-                   platform::MessageService& messages, void* owner);
+                   const DumpServices& services);
 
 }  // namespace emulator

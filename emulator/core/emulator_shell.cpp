@@ -164,7 +164,8 @@ void EmulatorShell::loadDump() {
         m_services.files.chooseOpenFile(dumpFileRequest(texts::kOpenCaption, m_mainWindow));
     // The chooser ran the event loop: a command given meanwhile may have started something.
     if (path && !executing())
-        readDumpFile(*path, m_state.memory, m_services.messages, m_mainWindow);
+        readDumpFile(*path, m_state.memory,
+                     {m_services.fileStore, m_services.messages, m_mainWindow});
     refresh();
 }
 
@@ -178,7 +179,8 @@ void EmulatorShell::saveDump(void* owner, SaveRange range, std::function<void()>
         return;
     }
     atInstructionBoundary([this, owner, range, path = *path, done = std::move(done)] {
-        writeDumpFile(path, m_state.memory + range.start, range.length, m_services.messages, owner);
+        writeDumpFile(path, m_state.memory + range.start, range.length,
+                      {m_services.fileStore, m_services.messages, owner});
         done();
     });
 }

@@ -21,6 +21,7 @@
 #include "cpu_state.h"
 #include "emulator_view.h"
 #include "file_dialogs.h"
+#include "file_store.h"
 #include "handoff.h"
 #include "hex_input.h"
 #include "memory_view.h"
@@ -39,6 +40,7 @@ public:
     struct Services {
         platform::MessageService& messages;
         platform::FileDialogService& files;
+        platform::FileStore& fileStore;  // where dumps are read and written
         platform::Handoff& handoff;
     };
 

@@ -66,6 +66,7 @@ void whenShown(const QString& name, std::function<void(T*)> act) {
 struct Dialog : ::testing::Test {
     platform::ScriptedMessages messages;
     platform::ScriptedFileDialogs files;
+    platform::PosixFiles fileStore;
     platform::RecordedHelp help;
     platform::RecordedLinks links;
     Emulator emulator;
@@ -77,7 +78,8 @@ struct Dialog : ::testing::Test {
         platform::installProgramMessageService(&messages);  // orbel's boxes
         ASSERT_TRUE(emulator.initEmulator(testing::orbelPath(), messages));
         dialog = std::make_unique<MainDialog>(
-            emulator, DialogServices{messages, files, help, links}, testing::programPath());
+            emulator, DialogServices{messages, files, fileStore, help, links},
+            testing::programPath());
         dialog->show();
     }
     void TearDown() override {

@@ -1,11 +1,16 @@
 // Memory dumps through the shell's commands: a load puts the whole file at address 0, a save
-// writes one range; every failure has its boxes and leaves memory as it was.
+// writes one range; every failure has its boxes and leaves memory and the old file as they were;
+// pipes, folders and devices are refused at once.
 
 #include "dump_files.h"
+#include "odd_files.h"
 #include "shell_fixture.h"
 #include "test_support.h"
 #include "texts.h"
 
+#include <sys/stat.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -96,26 +101,46 @@ TEST_F(Dumps, AFileLargerThanTheMemoryChangesNothing) {
     expectBoxes({{texts::kFileTooLarge, &window}});
 }
 
+// Reading a named pipe as a file would wait for its other end for ever; a device or a folder is
+// no dump either. All are refused at once, and the next load works.
 TEST_F(Dumps, AFileThatCannotBeOpenedOrReadChangesNothing) {
     struct Case {
         std::string path;
         const char* message;
-        const char* systemText;
+        int error;
+        int readError = 0;  // injected once the file is open
     };
     fs::create_directory(folder.file("folder.bin"));
-    const Case cases[] = {
-        {folder.file("missing.bin"), texts::kOpenFailed, "No such file"},
-        {folder.file("folder.bin"), texts::kReadFailed, "Is a directory"},
+    ASSERT_TRUE(platform::testing::makePipe(folder.file("pipe.bin")));
+    std::vector<Case> cases = {
+        {folder.file("missing.bin"), texts::kOpenFailed, ENOENT},
+        {folder.file("folder.bin"), texts::kOpenFailed, EISDIR},
+        {folder.file("pipe.bin"), texts::kOpenFailed, ENOTSUP},
+        {writeFile("unreadable.bin", 3), texts::kReadFailed, EIO, EIO},
     };
+    const bool device = platform::testing::makeNullDevice(folder.file("device.bin"));
+    if (device) cases.push_back({folder.file("device.bin"), texts::kOpenFailed, ENOTSUP});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         messages.clear();
         const auto before = memory;
+        fileStore.readError = c.readError;
         files.answerNext(c.path);
-        shell.loadDump();
+        {
+            const platform::testing::PipeRescue rescue(folder.file("pipe.bin"));
+            shell.loadDump();
+            EXPECT_FALSE(rescue.rescued()) << "the load waited for the pipe's other end";
+        }
+        fileStore.readError = 0;
         EXPECT_EQ(memory, before);
-        expectBoxes({{c.message, &window}, {c.systemText, nullptr}});
+        expectBoxes({{c.message, &window}, {std::strerror(c.error), nullptr}});
+
+        files.answerNext(writeFile("good.bin", 3));
+        shell.loadDump();
+        EXPECT_EQ(memory[0], 0xA0) << "the next load works";
+        memory = before;
     }
+    if (!device) GTEST_SKIP() << "the device case: making a device node needs root";
 }
 
 TEST_F(Dumps, LoadIsRefusedDuringARunAndCancelChangesNothing) {
@@ -162,23 +187,69 @@ TEST_F(Dumps, ACancelledSaveWritesNothingAndEnds) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(Dumps, SaveFailuresNameTheStepAndTheSystemsReason) {
+// A save that fails keeps the old file as it was: a full disk, a file its owner may not write
+// (refused for root too), and a pipe, a folder or a device, which stay what they were.
+TEST_F(Dumps, SaveFailuresNameTheStepAndTheSystemsReasonAndKeepTheOldFile) {
     struct Case {
         std::string path;
         const char* message;
-        const char* systemText;
+        int error;
+        std::optional<std::size_t> diskSpace = std::nullopt;
     };
-    const Case cases[] = {
-        {folder.file("missing/saved.bin"), texts::kOpenFailed, "No such file"},
-        // A medium that takes no byte: the save is a failure, never a silent short file.
-        {"/dev/full", texts::kWriteFailed, "No space left"},
+    const std::string old = "the old dump";
+    std::ofstream(folder.file("old.bin")) << old;
+    std::ofstream(folder.file("readonly.bin")) << old;
+    chmod(folder.file("readonly.bin").c_str(), 0444);
+    fs::create_directory(folder.file("folder.bin"));
+    ASSERT_TRUE(platform::testing::makePipe(folder.file("pipe.bin")));
+    std::vector<Case> cases = {
+        {folder.file("missing/saved.bin"), texts::kOpenFailed, ENOENT},
+        {folder.file("old.bin"), texts::kWriteFailed, ENOSPC, 0x80},  // a full disk
+        {folder.file("readonly.bin"), texts::kOpenFailed, EACCES},
+        {folder.file("folder.bin"), texts::kOpenFailed, EISDIR},
+        {folder.file("pipe.bin"), texts::kOpenFailed, ENOTSUP},
     };
+    const bool device = platform::testing::makeNullDevice(folder.file("device.bin"));
+    if (device) cases.push_back({folder.file("device.bin"), texts::kOpenFailed, ENOTSUP});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         messages.clear();
-        ASSERT_TRUE(save({0, 0x100}, c.path));
-        expectBoxes({{c.message, &dialog700}, {c.systemText, nullptr}});
+        const auto kind = fs::symlink_status(c.path).type();
+        fileStore.diskSpace = c.diskSpace;
+        {
+            const platform::testing::PipeRescue rescue(folder.file("pipe.bin"));
+            ASSERT_TRUE(save({0, 0x100}, c.path));
+            EXPECT_FALSE(rescue.rescued()) << "the save waited for the pipe's other end";
+        }
+        fileStore.diskSpace.reset();
+        expectBoxes({{c.message, &dialog700}, {std::strerror(c.error), nullptr}});
+        EXPECT_EQ(fs::symlink_status(c.path).type(), kind);
+        if (kind == fs::file_type::regular) {
+            const std::vector<std::uint8_t> unchanged(old.begin(), old.end());
+            EXPECT_EQ(readFile(c.path), unchanged);
+        }
     }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = {"folder.bin", "old.bin", "pipe.bin", "readonly.bin"};
+    if (device) expected.insert(expected.begin(), "device.bin");
+    EXPECT_EQ(names, expected) << "no temporary file is left";
+    if (!device) GTEST_SKIP() << "the device case: making a device node needs root";
+}
+
+// The same on a real disk too small for the range.
+TEST_F(Dumps, ASaveOntoAFullDiskKeepsTheOldFile) {
+    platform::testing::SmallDisk disk(64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const std::string path = disk.file("dump.bin");
+    std::ofstream(path) << "the old dump";
+    ASSERT_TRUE(save({0, 0x10000}, path));
+    expectBoxes({{texts::kWriteFailed, &dialog700}, {std::strerror(ENOSPC), nullptr}});
+    EXPECT_EQ(readFile(path), (std::vector<std::uint8_t>{'t', 'h', 'e', ' ', 'o', 'l', 'd', ' ',
+                                                         'd', 'u', 'm', 'p'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()), 1);
 }
 
 // During a run the range is read between two instructions, never in the middle of one.

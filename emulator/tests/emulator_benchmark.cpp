@@ -36,6 +36,7 @@ void loadCountingLoop(CpuState& state, std::uint16_t count) {
 void FreeRunWithLiveRegisters(benchmark::State& bench) {
     platform::ScriptedMessages messages;
     platform::ScriptedFileDialogs files;
+    platform::PosixFiles fileStore;
     platform::RecordedHelp help;
     platform::RecordedLinks links;
     Emulator emulator;
@@ -43,7 +44,7 @@ void FreeRunWithLiveRegisters(benchmark::State& bench) {
         bench.SkipWithError("orbel.so did not load: build target orbel first");
         return;
     }
-    MainDialog dialog(emulator, {messages, files, help, links}, testing::programPath());
+    MainDialog dialog(emulator, {messages, files, fileStore, help, links}, testing::programPath());
     dialog.show();
     constexpr std::uint16_t kTurns = 5000;
     constexpr std::int64_t kInstructions = 2 + 4 * std::int64_t{kTurns};

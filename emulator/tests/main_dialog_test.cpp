@@ -3,6 +3,7 @@
 // view's scrolling, the dump commands with dialog 700, help, the about box and the exit.
 
 #include "dialog_fixture.h"
+#include "odd_files.h"
 #include "texts.h"
 
 #include <QAction>
@@ -24,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -335,6 +338,30 @@ TEST_F(Dialog, SaveAsksForTheRangeInDialog700AndWritesIt) {
     ASSERT_EQ(saved.size(), 0x10u);
     EXPECT_EQ(static_cast<std::uint8_t>(saved[0]), 0x88);
     EXPECT_EQ(static_cast<std::uint8_t>(saved[15]), 0x97);
+}
+
+// A named pipe chosen in either chooser is refused at once with the open-error boxes; the dialog
+// goes on working.
+TEST_F(Dialog, APipeIsNoDumpAndTheDialogStaysUsable) {
+    const std::string pipe = folder.file("pipe.bin");
+    ASSERT_TRUE(platform::testing::makePipe(pipe));
+    const platform::testing::PipeRescue rescue(pipe);
+    files.answerNext(pipe);
+    action(ids::kLoadDump)->trigger();
+    files.answerNext(pipe);
+    whenShown<QDialog>("700", [](QDialog* save) {
+        QTest::mouseClick(save->findChild<QPushButton*>("1001"), Qt::LeftButton);
+    });
+    action(ids::kSaveDump)->trigger();
+    EXPECT_FALSE(rescue.rescued()) << "a command waited for the pipe's other end";
+    std::vector<std::string> texts;
+    for (const auto& box : messages.shown()) texts.push_back(box.text);
+    const std::string refused = std::strerror(ENOTSUP);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{texts::kOpenFailed, refused, texts::kOpenFailed, refused}));
+    load(0, {0x3E, 0x42});  // MVI A,42h
+    click(ids::kStep);
+    EXPECT_EQ(value(ids::kA), "42");
 }
 
 TEST_F(Dialog, CancelInDialog700SavesNothing) {

@@ -58,10 +58,11 @@ struct ShellTest : ::testing::Test {
     CommandTable commands = fakeCommands();
     platform::ScriptedMessages messages;
     platform::ScriptedFileDialogs files;
+    platform::FaultyFiles fileStore;
     platform::QueuedHandoff handoff;
     RecordingView view;
     int window = 0;  // stands for the main dialog as the boxes' owner
-    EmulatorShell shell{state, commands, {messages, files, handoff}, view};
+    EmulatorShell shell{state, commands, {messages, files, fileStore, handoff}, view};
 
     void SetUp() override {
         state.memory = memory.data();

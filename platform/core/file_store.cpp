@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,25 +15,34 @@
 namespace platform {
 namespace {
 
-// Records errno as the last system error and gives false.
-bool failed() {
+// Records errno as the last system error and gives the failed step.
+FileResult failed(FileResult::Step step) {
     setLastSystemError(errno);
-    return false;
+    return {step};
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {  // nothing moved and no error: the medium is full
-            errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
+// The error a file of this kind is refused with, or 0 for a regular file.
+int notRegularError(mode_t mode) {
+    if (S_ISREG(mode)) return 0;
+    return S_ISDIR(mode) ? EISDIR : ENOTSUP;
+}
+
+// An existing regular file opened for reading; -1 with errno otherwise. Anything else is refused
+// by its kind before it is opened, and once more after, in case the name changed in between.
+// The descriptor never blocks on opening (a pipe's other end).
+int openRegularFile(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return -1;
+    if (const int error = notRegularError(st.st_mode)) return errno = error, -1;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const int error = fstat(fd, &st) != 0 ? errno : notRegularError(st.st_mode);
+    if (error != 0) {
+        close(fd);
+        return errno = error, -1;
     }
-    return true;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // reads of a file wait as usual
+    return fd;
 }
 
 // A new, uniquely named file in the folder, for writing; -1 with errno on failure.
@@ -57,39 +67,63 @@ std::string resolved(const std::string& path) {
 
 }  // namespace
 
-bool PosixFiles::isFile(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+ssize_t PosixFiles::readSome(int fd, char* buffer, std::size_t size) {
+    return read(fd, buffer, size);
 }
 
-std::optional<std::string> PosixFiles::readFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return failed(), std::nullopt;
-    std::string bytes;
+ssize_t PosixFiles::writeSome(int fd, const char* bytes, std::size_t size) {
+    return write(fd, bytes, size);
+}
+
+bool PosixFiles::writeAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = writeSome(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {  // nothing moved and no error: the medium is full
+            errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+FileResult PosixFiles::readFile(const std::string& path, std::string& bytes, std::size_t limit) {
+    bytes.clear();
+    const int fd = openRegularFile(path);
+    if (fd < 0) return failed(FileResult::Open);
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+    while (bytes.size() < limit) {
+        const ssize_t n = readSome(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            failed();
+            const FileResult result = failed(FileResult::Read);
             close(fd);
-            return std::nullopt;
+            bytes.clear();
+            return result;
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     close(fd);
-    return bytes;
+    return {};
 }
 
-bool PosixFiles::replaceFile(const std::string& path, std::string_view bytes) {
+FileResult PosixFiles::replaceFile(const std::string& path, std::string_view bytes) {
     const std::string target = resolved(path);
-    std::string temporary;
-    const int fd = createUnique(folderOf(target), temporary);
-    if (fd < 0) return failed();
-
     struct stat old {};
     const bool existed = stat(target.c_str(), &old) == 0;
+    // Renaming over a pipe or a device would put a plain file in its place.
+    if (existed && notRegularError(old.st_mode) != 0) {
+        errno = notRegularError(old.st_mode);
+        return failed(FileResult::Open);
+    }
+    std::string temporary;
+    const int fd = createUnique(folderOf(target), temporary);
+    if (fd < 0) return failed(FileResult::Open);
+
     int code = 0;
     if (!writeAll(fd, bytes)) code = errno;
     const mode_t mode = existed ? (old.st_mode & 07777) : (0666 & ~currentUmask());
@@ -103,9 +137,9 @@ bool PosixFiles::replaceFile(const std::string& path, std::string_view bytes) {
     if (code != 0) {
         unlink(temporary.c_str());
         setLastSystemError(code);
-        return false;
+        return {FileResult::Write};
     }
-    return true;
+    return {};
 }
 
 int PosixFiles::probeFolder(const std::string& folder) {
@@ -127,6 +161,26 @@ bool PosixFiles::createFolders(const std::string& folder) {
     std::filesystem::create_directories(folder, error);
     if (error) setLastSystemError(error.value());
     return !error;
+}
+
+ssize_t FaultyFiles::readSome(int fd, char* buffer, std::size_t size) {
+    if (readError != 0) return errno = readError, -1;
+    const ssize_t n = PosixFiles::readSome(fd, buffer, size);
+    if (n > 0) bytesRead += static_cast<std::size_t>(n);
+    return n;
+}
+
+ssize_t FaultyFiles::writeSome(int fd, const char* bytes, std::size_t size) {
+    if (!diskSpace) return PosixFiles::writeSome(fd, bytes, size);
+    // What the file holds already is where this write starts.
+    const off_t at = lseek(fd, 0, SEEK_CUR);
+    const std::size_t used = at > 0 ? static_cast<std::size_t>(at) : 0;
+    if (used >= *diskSpace) return errno = ENOSPC, -1;
+    return PosixFiles::writeSome(fd, bytes, std::min(size, *diskSpace - used));
+}
+
+int FaultyFiles::probeFolder(const std::string& folder) {
+    return probeError ? probeError : PosixFiles::probeFolder(folder);
 }
 
 std::string folderOf(const std::string& path) {

@@ -3,31 +3,52 @@
 // test can make any of them fail. PosixFiles is the real one.
 //
 //   platform::PosixFiles files;
-//   if (auto bytes = files.readFile(path)) load(*bytes);
-//   else report(platform::lastSystemError());
+//   std::string bytes;
+//   if (const platform::FileResult read = files.readFile(path, bytes, 946)) load(bytes);
+//   else report(read.step, platform::lastSystemErrorText());
 //   files.replaceFile(path, bytes);   // the whole new content, or the old file untouched
 //
+// Only regular files are read or replaced: a folder, a named pipe, a device or a socket is
+// refused at once, before it is opened (opening a pipe would wait for its other end for ever,
+// opening a device may act on it). A folder is refused with EISDIR, anything else with ENOTSUP.
 // Failures set the calling thread's last system error (system_error.h) with errno's code.
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+// What a file operation came to: done, or the step at which it failed.
+struct FileResult {
+    enum Step {
+        Done,
+        Open,   // no regular file, no access, or (to replace one) no new file beside it
+        Read,   // reading the opened file's bytes
+        Write,  // writing, flushing or renaming the new file
+    };
+    Step step = Done;
+    explicit operator bool() const { return step == Done; }
+};
+
+// No limit to readFile.
+inline constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
+
 class FileStore {
 public:
     virtual ~FileStore() = default;
 
-    // Whether path names an existing regular file (links followed).
-    virtual bool isFile(const std::string& path) = 0;
-    // The whole content, or nothing.
-    virtual std::optional<std::string> readFile(const std::string& path) = 0;
+    // The first `limit` bytes of the file (all of a shorter one) into `bytes`, which is empty
+    // after a failure. Reading stops there: a huge file costs no more than `limit` bytes.
+    virtual FileResult readFile(const std::string& path, std::string& bytes, std::size_t limit) = 0;
     // Makes `bytes` the whole content of the file, or leaves the file as it was: the bytes go to a
     // new file in the same folder, which is flushed and then renamed over the target. An existing
     // file keeps its mode bits (a read-only file stays read-only) and, where allowed, its owner;
     // a link is followed to the file it names.
-    virtual bool replaceFile(const std::string& path, std::string_view bytes) = 0;
+    virtual FileResult replaceFile(const std::string& path, std::string_view bytes) = 0;
     // 0 when a new file can be created in the folder, else the errno of the attempt. The probe
     // file has a fresh unique name and is removed at once; no other file is touched.
     virtual int probeFolder(const std::string& folder) = 0;
@@ -40,12 +61,40 @@ public:
 
 class PosixFiles : public FileStore {
 public:
-    bool isFile(const std::string& path) override;
-    std::optional<std::string> readFile(const std::string& path) override;
-    bool replaceFile(const std::string& path, std::string_view bytes) override;
+    FileResult readFile(const std::string& path, std::string& bytes, std::size_t limit) override;
+    FileResult replaceFile(const std::string& path, std::string_view bytes) override;
     int probeFolder(const std::string& folder) override;
     bool isReadOnly(const std::string& path) override;
     bool createFolders(const std::string& folder) override;
+
+protected:
+    // The two system calls that move a file's bytes (read(2), write(2)), apart so that a test
+    // can make them fail where the system would.
+    virtual ssize_t readSome(int fd, char* buffer, std::size_t size);
+    virtual ssize_t writeSome(int fd, const char* bytes, std::size_t size);
+
+private:
+    bool writeAll(int fd, std::string_view bytes);
+};
+
+// For tests: the real operations, with the failures of a faulty disk.
+class FaultyFiles : public PosixFiles {
+public:
+    // Reading a file's bytes fails with this errno once the file is open; 0: reads work.
+    int readError = 0;
+    // Room for this many bytes in each file written; a write beyond fails with ENOSPC, as on a
+    // full disk. Nothing: no limit.
+    std::optional<std::size_t> diskSpace;
+    // The folder probe's answer; 0: the real probe.
+    int probeError = 0;
+    // The bytes read from files so far, all files together.
+    std::size_t bytesRead = 0;
+
+    int probeFolder(const std::string& folder) override;
+
+protected:
+    ssize_t readSome(int fd, char* buffer, std::size_t size) override;
+    ssize_t writeSome(int fd, const char* bytes, std::size_t size) override;
 };
 
 // The folder part of a path ("/home/u" for "/home/u/prog.asm", "." for "prog.asm").

@@ -6,14 +6,15 @@
 namespace platform {
 namespace {
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
+// The key a name is looked up by: registry names compare without regard to ASCII case.
+std::string lowerName(std::string_view name) {
+    std::string key(name);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return key;
 }
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trimmed(std::string_view s) {
     const std::size_t first = s.find_first_not_of(" \t");
@@ -68,6 +69,8 @@ std::optional<int> parseInteger(std::string_view text) {
 IniFile IniFile::parse(std::string_view text) {
     IniFile ini;
     std::string section;
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -92,42 +95,36 @@ std::string IniFile::text() const {
     std::string text;
     for (const Section& s : m_sections) {
         if (!text.empty()) text += '\n';
-        text += "[" + s.name + "]\n";
-        for (const auto& [name, value] : s.values) text += name + "=" + value + "\n";
+        text.append("[").append(s.name).append("]\n");
+        for (const auto& [name, value] : s.values)
+            text.append(name).append("=").append(value).append("\n");
     }
     return text;
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const {
-    for (const Section& s : m_sections)
-        if (sameName(s.name, name)) return &s;
-    return nullptr;
-}
-
-IniFile::Section* IniFile::findSection(std::string_view name) {
-    for (Section& s : m_sections)
-        if (sameName(s.name, name)) return &s;
-    return nullptr;
+    const auto found = m_index.find(lowerName(name));
+    return found == m_index.end() ? nullptr : &m_sections[found->second];
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view name) const {
-    if (const Section* s = findSection(section))
-        for (const auto& [n, v] : s->values)
-            if (sameName(n, name)) return v;
-    return std::nullopt;
+    const Section* s = findSection(section);
+    if (!s) return std::nullopt;
+    const auto found = s->index.find(lowerName(name));
+    if (found == s->index.end()) return std::nullopt;
+    return s->values[found->second].second;
 }
 
 bool IniFile::setValue(std::string_view section, std::string_view name, std::string_view value) {
     if (value.find_first_of("\r\n") != std::string_view::npos) return false;
-    Section* s = findSection(section);
-    if (!s) s = &m_sections.emplace_back(Section{std::string(section), {}});
-    for (auto& [n, v] : s->values) {
-        if (sameName(n, name)) {
-            v = value;
-            return true;
-        }
-    }
-    s->values.emplace_back(std::string(name), std::string(value));
+    const auto [sectionAt, newSection] = m_index.try_emplace(lowerName(section), m_sections.size());
+    if (newSection) m_sections.push_back(Section{std::string(section), {}, {}});
+    Section& s = m_sections[sectionAt->second];
+    const auto [valueAt, newValue] = s.index.try_emplace(lowerName(name), s.values.size());
+    if (newValue)
+        s.values.emplace_back(std::string(name), std::string(value));
+    else
+        s.values[valueAt->second].second = value;
     return true;
 }
 

@@ -10,12 +10,15 @@
 //
 // Section and value names compare without regard to ASCII case, as registry names do. A line
 // "[name]" opens a section, a line "name=value" sets a value (the value is everything after the
-// first "="), other lines are ignored. Not handled: a value with a line break, which no line can
-// hold; writing one is refused.
+// first "="), other lines are ignored; a UTF-8 byte-order mark before the first line is skipped
+// (editors on other systems write one). Reading, looking up and writing take time in step with
+// the file's size, however many values it holds. Not handled: a value with a line break, which no
+// line can hold; writing one is refused.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,14 +54,17 @@ public:
     bool writeString(std::string_view section, std::string_view name, std::string_view value);
 
 private:
+    // Names in lower case, to positions in the lists, which keep the order things were first set.
+    using Index = std::unordered_map<std::string, std::size_t>;
     struct Section {
         std::string name;
         std::vector<std::pair<std::string, std::string>> values;
+        Index index;
     };
     const Section* findSection(std::string_view name) const;
-    Section* findSection(std::string_view name);
 
     std::vector<Section> m_sections;
+    Index m_index;
 };
 
 }  // namespace platform

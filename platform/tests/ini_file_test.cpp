@@ -47,6 +47,21 @@ TEST(IniFile, ParsingIgnoresOtherLinesAndAcceptsCrLf) {
     EXPECT_EQ(IniFile::parse("").text(), "");
 }
 
+// Editors elsewhere start a UTF-8 file with a byte-order mark; it is no part of the first line.
+TEST(IniFile, ALeadingByteOrderMarkIsSkipped) {
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const std::string lineEnd : {"\n", "\r\n"}) {
+        SCOPED_TRACE(lineEnd == "\n" ? "LF" : "CR LF");
+        const IniFile ini =
+            IniFile::parse(mark + "[Integer]" + lineEnd + "InitAdd=2304" + lineEnd + "[Strings]" +
+                           lineEnd + "DynMenu0=" + mark + "/x" + lineEnd);
+        EXPECT_EQ(ini.value("Integer", "InitAdd"), "2304");
+        EXPECT_EQ(ini.value("Strings", "DynMenu0"), mark + "/x") << "only the file's own mark";
+        EXPECT_EQ(ini.text().rfind("[Integer]\n", 0), 0u);
+    }
+    EXPECT_EQ(IniFile::parse(mark).text(), "");
+}
+
 TEST(IniFile, AValueWithALineBreakIsRefused) {
     IniFile ini;
     ini.writeString("Strings", "DynMenu0", "old");

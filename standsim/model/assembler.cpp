@@ -119,9 +119,12 @@ private:
             word.clear();
         };
 
+        // "The rest of the line is blank" is asked at every character: found once, from the
+        // line's last non-blank character, so that a long line costs its length, not its square.
+        const std::size_t lastWord = line.find_last_not_of(' ');
         for (std::size_t i = 0; i < line.size(); ++i) {
             const char c = line[i];
-            const bool restBlank = IsBlank(std::string_view(line).substr(i + 1));
+            const bool restBlank = lastWord == std::string::npos || i >= lastWord;
             switch (state) {
                 case BeforeWord:
                     if (c != ' ' && c != ',') word += c, state = InWord;

@@ -85,6 +85,11 @@ std::vector<platform::FileFilter> filters(std::string_view list) {
     return result;
 }
 
+// A file that could not be written: its path, our words, the system's reason.
+std::string cannotWriteText(const std::string& path) {
+    return path + kLineBreak + kCannotWrite + kLineBreak + platform::lastSystemErrorText();
+}
+
 std::string addressCellText(int row) {
     return "  " + wordToHex(static_cast<std::uint16_t>(kRamFirst + row - 1));
 }
@@ -176,15 +181,15 @@ void ProgramCommands::OpenFile(const std::string& path) {
         m_window.SetFilePanelLowered(false);
         return;
     }
-    // The whole file is read before anything changes, so a failed read loses nothing.
-    std::optional<std::string> bytes;
-    if (m_services.files.isFile(path)) bytes = m_services.files.readFile(path);
-    if (!bytes) {
+    // The file is read before anything changes, so a failed read loses nothing; a ".cod" only
+    // up to the byte that tells it is too long.
+    const bool cod = isCodFile(path);
+    std::string bytes;
+    if (!m_services.files.readFile(path, bytes, cod ? kCodFileReadLimit : platform::kWholeFile)) {
         show(path + kLineBreak + kCannotOpen, MsgDlgType::Warning, platform::MessageButtons::Ok);
         m_window.SetFilePanelLowered(false);
         return;
     }
-    const bool cod = isCodFile(path);
     const ControlSettings options = m_window.controlSettings();
 
     m_state.FileName = path;
@@ -200,14 +205,14 @@ void ProgramCommands::OpenFile(const std::string& path) {
     }
     m_window.SetGridCurrentCell(kColCode, 1);
     if (cod) {
-        const CodImage image = codFileImage(*bytes);
+        const CodImage image = codFileImage(bytes);
         for (std::size_t i = 0; i < image.bytes.size(); ++i)
             m_state.Ram.write(static_cast<long>(i), image.bytes[i]);
         if (image.tooLong) show(kTooBig, MsgDlgType::Warning, platform::MessageButtons::Ok);
         for (int offset = 0; offset <= kLastOffset; ++offset) ShowMemCell(m_host, offset);
     } else {
         m_window.ShowProgramArea(true);
-        m_window.SetEditorText(linesText(asmFileLines(*bytes)));
+        m_window.SetEditorText(linesText(asmFileLines(bytes)));
     }
     m_state.ProgSaved = true;
     m_window.SetStatusText(2, " " + m_state.FileName);
@@ -325,8 +330,7 @@ bool ProgramCommands::writeProgram(bool cod) {
         return false;
     }
     if (!m_services.files.replaceFile(path, *bytes)) {
-        show(path + kLineBreak + kCannotWrite + kLineBreak + platform::lastSystemErrorText(),
-             MsgDlgType::Error, platform::MessageButtons::Ok);
+        show(cannotWriteText(path), MsgDlgType::Error, platform::MessageButtons::Ok);
         endSave();
         return false;
     }
@@ -414,17 +418,31 @@ bool ProgramCommands::SaveRegFile() {
     settings.controls = m_window.controlSettings();
     settings.LenDynMenu = m_lenDynMenu;
     settings.DynMenu = m_state.DynMenuFiles;
-    // Entries of other programs or later versions in the file are kept.
-    const std::optional<std::string> old = m_services.files.readFile(m_services.settingsPath);
-    platform::IniFile ini = platform::IniFile::parse(old.value_or(""));
-    writeRegSettings(ini, settings);
-    return m_services.files.createFolders(platform::folderOf(m_services.settingsPath)) &&
-           m_services.files.replaceFile(m_services.settingsPath, ini.text());
+    // Entries of other programs or later versions in the file are kept: a file that is there
+    // but cannot be read is left alone rather than replaced without them.
+    const std::string& path = m_services.settingsPath;
+    std::string old;
+    bool written = false;
+    if (m_services.files.readFile(path, old, platform::kWholeFile) ||
+        platform::lastSystemError() == ENOENT) {
+        platform::IniFile ini = platform::IniFile::parse(old);
+        writeRegSettings(ini, settings);
+        written = m_services.files.createFolders(platform::folderOf(path)) &&
+                  m_services.files.replaceFile(path, ini.text());
+    }
+    // The settings are written often (every save, every view tick): one warning until a write
+    // succeeds again, not one at each.
+    if (!written && !m_settingsWarned)
+        show(cannotWriteText(path), MsgDlgType::Warning, platform::MessageButtons::Ok);
+    m_settingsWarned = !written;
+    return written;
 }
 
 void ProgramCommands::LoadRegFile() {
-    const std::optional<std::string> bytes = m_services.files.readFile(m_services.settingsPath);
-    const RegSettings s = readRegSettings(platform::IniFile::parse(bytes.value_or("")));
+    // A file that cannot be read gives the defaults, as a missing one does.
+    std::string bytes;
+    m_services.files.readFile(m_services.settingsPath, bytes, platform::kWholeFile);
+    const RegSettings s = readRegSettings(platform::IniFile::parse(bytes));
     m_state.InitAdd = s.InitAdd;
     m_state.NewStand = s.NewStand;
     m_state.StandPorts = standPortsFor(s.NewStand);

@@ -86,7 +86,9 @@ public:
     // Updates the recent-file list and its menu (recent_files.h).
     void DynamicMenu(const std::string& path, bool add);
 
-    // Writes every setting to the settings file; false when the file could not be written.
+    // Writes every setting to the settings file; false when the file could not be written. A
+    // failure is told in a warning box with the file's path and the system's reason, once: the
+    // next failures are silent until a write succeeds. The old file stays as it was.
     bool SaveRegFile();
     // Reads the settings (defaults for a missing file or value) into the model and the window's
     // controls and builds the recent-file menu. Once, at start-up, before the first NewProg.
@@ -124,6 +126,7 @@ private:
     std::string m_saveTarget;  // the target of "&Сохранить" for the writer it calls
     bool m_progClosed = false;
     int m_lenDynMenu = 0;
+    bool m_settingsWarned = false;  // the last settings write failed, and the user was told
 };
 
 }  // namespace standsim

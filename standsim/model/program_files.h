@@ -34,6 +34,8 @@ std::vector<std::string> asmFileLines(std::string_view bytes);
 std::string codFileBytes(const StandRam& ram, std::uint16_t RegSP);
 
 inline constexpr std::size_t kCodFileMax = 945;  // bytes of RAM, 0800h..0BB0h
+// The bytes of a file that codFileImage needs: one more than fits tells a longer file.
+inline constexpr std::size_t kCodFileReadLimit = kCodFileMax + 1;
 
 struct CodImage {
     std::vector<std::uint8_t> bytes;  // at most 945, for RAM offsets 0, 1, ...

@@ -87,6 +87,30 @@ TEST(Assembler, ProgramsGiveTheirBytes) {
     }
 }
 
+// A binary file opened as text gives lines with long runs of blanks, NULs and TABs: wherever
+// such a run stands, the line assembles (or fails) exactly as with a single blank there.
+TEST(Assembler, LongRunsOfBlanksActAsOneBlank) {
+    std::string run;
+    for (int i = 0; i < 20000; ++i) run += " \t\0"[i % 3];
+    const std::string lines[] = {
+        "_nop",       "nop_",       "_mvi a,_3e",  "mvi a,_3e_", "mvi a,_",  "mvi a_",
+        "_mvi_",      "x:_jmp x_",  "mov a,_b_c",  "inr a_b",    "nop a_",   "mvi a, 3e_4",
+        "_lxi h ,_0900_", "x_:_jmp_x", "_;_comment",
+    };
+    for (const std::string& pattern : lines) {
+        SCOPED_TRACE(pattern);
+        std::string single = pattern, padded = pattern;
+        for (std::size_t at; (at = single.find('_')) != std::string::npos;) single[at] = ' ';
+        for (std::size_t at; (at = padded.find('_')) != std::string::npos;)
+            padded.replace(at, 1, run);
+        const AsmResult expected = assembleLines({single}, 0x0800, table());
+        const AsmResult r = assembleLines({padded}, 0x0800, table());
+        EXPECT_EQ(r.ok, expected.ok);
+        EXPECT_EQ(r.errors, expected.errors);
+        EXPECT_EQ(r.bytes, expected.bytes);
+    }
+}
+
 TEST(Assembler, CodeAndLabelsStartAtInitAdd) {
     const AsmResult r = assembleLines({"nop", "x: jmp x", "lda 0800"}, 0x0A00, table());
     ASSERT_TRUE(r.ok);

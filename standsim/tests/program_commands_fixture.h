@@ -5,7 +5,7 @@
 //
 //   answer(MessageAnswer::Yes);               // the next box's answer
 //   dialogs.answerNext(file("prog.asm"));     // the next file dialog's choice
-//   files.failReplace = true;                 // the next writes fail with ENOSPC
+//   files.diskSpace = 0;                      // the next writes fail with ENOSPC
 //   commands.Save1Click();
 //   EXPECT_EQ(texts(), (Lines{...}));         // the texts of the boxes shown
 
@@ -29,26 +29,6 @@
 #include <sstream>
 
 namespace standsim::testing {
-
-// The real file operations, with failures to inject.
-class FaultyFiles : public platform::PosixFiles {
-public:
-    bool failRead = false;     // every read fails with EIO
-    bool failReplace = false;  // every write fails with ENOSPC, before touching the file
-    int probeError = 0;        // the folder probe's answer, 0 for the real probe
-
-    std::optional<std::string> readFile(const std::string& path) override {
-        if (failRead) return platform::setLastSystemError(EIO), std::nullopt;
-        return PosixFiles::readFile(path);
-    }
-    bool replaceFile(const std::string& path, std::string_view bytes) override {
-        if (failReplace) return platform::setLastSystemError(ENOSPC), false;
-        return PosixFiles::replaceFile(path, bytes);
-    }
-    int probeFolder(const std::string& folder) override {
-        return probeError ? probeError : PosixFiles::probeFolder(folder);
-    }
-};
 
 class ProgramCommandsTest : public ::testing::Test {
 protected:
@@ -106,7 +86,7 @@ protected:
     ProgramGrid grid;
     platform::ScriptedMessages messages;
     platform::ScriptedFileDialogs dialogs;
-    FaultyFiles files;
+    platform::FaultyFiles files;
     const ComTable table = LoadComTable(MCommand());
     ProgramCommands commands{state,  host,
                              window, grid,

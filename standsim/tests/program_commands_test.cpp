@@ -4,6 +4,14 @@
 
 #include "program_commands_fixture.h"
 
+#include "odd_files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+
 namespace standsim::testing {
 namespace {
 
@@ -160,17 +168,25 @@ TEST_F(ProgramCommandsTest, OpeningACodFileFillsRamAndDisassemblesIt) {
     EXPECT_EQ(state.Ram.read(6), 0x00);
 }
 
+// However long the file, no more of it is read than tells it is too long.
 TEST_F(ProgramCommandsTest, ACodFileOver945BytesIsCutAfterAWarning) {
     startUp();
-    std::string bytes(946, '\x01');
-    bytes[944] = '\x02';
-    put(file("big.cod"), bytes);
     window.setControls({1, true, false, false, true, false, true});
-    commands.OpenFile(file("big.cod"));
-    EXPECT_EQ(texts(), Lines{kTooBig});
-    EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
-    EXPECT_EQ(state.Ram.read(944), 0x02);
-    EXPECT_EQ(state.FileName, file("big.cod")) << "the open goes on";
+    for (const std::uintmax_t size : {std::uintmax_t{946}, std::uintmax_t{1} << 30}) {
+        SCOPED_TRACE(size);
+        std::string bytes(946, '\x01');
+        bytes[944] = '\x02';
+        put(file("big.cod"), bytes);
+        std::filesystem::resize_file(file("big.cod"), size);  // sparse: no disk space used
+        messages.clear();
+        files.bytesRead = 0;
+        commands.OpenFile(file("big.cod"));
+        EXPECT_EQ(texts(), Lines{kTooBig});
+        EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(state.Ram.read(944), 0x02);
+        EXPECT_EQ(state.FileName, file("big.cod")) << "the open goes on";
+        EXPECT_LE(files.bytesRead, 946u);
+    }
 }
 
 TEST_F(ProgramCommandsTest, AFileThatCannotBeReadChangesNothing) {
@@ -182,12 +198,16 @@ TEST_F(ProgramCommandsTest, AFileThatCannotBeReadChangesNothing) {
     forget();
     const ModelState before = state;
     put(file("exists.asm"), "nop\r\n");
-    const std::string paths[] = {file("missing.asm"), m_folder, file("exists.asm")};
+    ASSERT_TRUE(platform::testing::makePipe(file("pipe.asm")));
+    const std::string paths[] = {file("missing.asm"), m_folder, file("exists.asm"),
+                                 file("pipe.asm")};
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        files.failRead = path == file("exists.asm");
+        files.readError = path == file("exists.asm") ? EIO : 0;
         messages.clear();
+        const platform::testing::PipeRescue rescue(file("pipe.asm"));
         commands.OpenFile(path);
+        EXPECT_FALSE(rescue.rescued()) << "waited for the pipe's other end";
         EXPECT_EQ(texts(), Lines{path + kCannotOpen});
         EXPECT_EQ(state, before);
         EXPECT_EQ(window.EditorText(), "keep me\n");
@@ -407,8 +427,89 @@ TEST_F(ProgramCommandsTest, SaveRegFileKeepsOtherEntriesAndEmptiesUnlistedPaths)
     EXPECT_NE(text.find("DynMenu0=/x\n"), std::string::npos);
     EXPECT_NE(text.find("DynMenu1=\n"), std::string::npos);
     EXPECT_NE(text.find("[Other]\nKey=v\n"), std::string::npos);
-    files.failReplace = true;
+    files.diskSpace = 0;
     EXPECT_FALSE(commands.SaveRegFile());
+}
+
+// Settings that cannot be written are not lost in silence: a warning box with the file's path
+// and the system's reason says so, once until a write succeeds again, and an old file stays as
+// it was.
+TEST_F(ProgramCommandsTest, SettingsThatCannotBeWrittenAreToldOnceAndTheOldFileStays) {
+    const std::string old = "[Other]\nKey=v\n";
+    platform::testing::SmallDisk disk(64 * 1024);
+    struct Case {
+        const char* name;
+        std::string path;
+        std::function<bool()> fault;  // false: cannot be made here
+        std::function<void()> repair;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"a folder in its place", file("a/Trainset.ini"),
+         [&] {
+             std::filesystem::remove(file("a/Trainset.ini"));
+             return std::filesystem::create_directory(file("a/Trainset.ini"));
+         },
+         [&] { std::filesystem::remove(file("a/Trainset.ini")); }, EISDIR},
+        {"a pipe in its place", file("p/Trainset.ini"),
+         [&] {
+             std::filesystem::remove(file("p/Trainset.ini"));
+             return platform::testing::makePipe(file("p/Trainset.ini"));
+         },
+         [&] { std::filesystem::remove(file("p/Trainset.ini")); }, ENOTSUP},
+        {"a full disk", file("b/Trainset.ini"), [&] { return files.diskSpace = 0, true; },
+         [&] { files.diskSpace.reset(); }, ENOSPC},
+        {"a file that cannot be read", file("c/Trainset.ini"),
+         [&] { return files.readError = EACCES, true; }, [&] { files.readError = 0; }, EACCES},
+        // Root writes into any folder: for root the read-only place is a read-only disk.
+        geteuid() == 0 ? Case{"a read-only disk", disk.file("Trainset.ini"),
+                              [&] { return disk.mounted() && disk.makeReadOnly(); }, nullptr, EROFS}
+                       : Case{"a read-only folder", file("d/Trainset.ini"),
+                              [&] { return chmod(file("d").c_str(), 0555) == 0; },
+                              [&] { chmod(file("d").c_str(), 0755); }, EACCES},
+    };
+    std::string skipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = platform::folderOf(c.path);
+        if (std::filesystem::create_directories(folder) || std::filesystem::is_directory(folder))
+            put(c.path, old);
+        if (!c.fault()) {
+            skipped += std::string(c.name) + (disk.mounted() ? "" : ": " + disk.why()) + "; ";
+            continue;
+        }
+        const auto kind = std::filesystem::symlink_status(c.path).type();
+        ProgramCommands settings{state, host,  window,
+                                 grid,  table, {messages, dialogs, files, c.path}};
+        messages.clear();
+        {
+            // A pipe is neither waited for nor replaced; reading it gives the defaults.
+            const platform::testing::PipeRescue rescue(file("p/Trainset.ini"));
+            settings.LoadRegFile();
+            EXPECT_FALSE(settings.SaveRegFile());
+            EXPECT_FALSE(settings.SaveRegFile());
+            EXPECT_FALSE(rescue.rescued()) << "waited for the pipe's other end";
+        }
+        EXPECT_EQ(texts(),
+                  Lines{c.path + "\r\n Не могу записать файл\r\n" + std::strerror(c.error)});
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(messages.shown()[0].caption, "Предупреждение");
+        EXPECT_EQ(std::filesystem::symlink_status(c.path).type(), kind);
+        if (kind == std::filesystem::file_type::regular) {
+            EXPECT_EQ(read(c.path), old);
+        }
+        if (!c.repair) continue;
+        // Written again, then failing again: told again.
+        c.repair();
+        EXPECT_TRUE(settings.SaveRegFile());
+        EXPECT_EQ(messages.shown().size(), 1u);
+        ASSERT_TRUE(c.fault());
+        EXPECT_FALSE(settings.SaveRegFile());
+        EXPECT_EQ(messages.shown().size(), 2u);
+        c.repair();
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "not run here: " << skipped;
 }
 
 }  // namespace

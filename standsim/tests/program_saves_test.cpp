@@ -4,7 +4,11 @@
 
 #include "program_commands_fixture.h"
 
+#include "odd_files.h"
+
 #include <sys/stat.h>
+
+#include <cstring>
 
 namespace standsim::testing {
 namespace {
@@ -165,7 +169,7 @@ TEST_F(ProgramSaves, AFailedWriteIsReportedAndLosesNothing) {
     state.FileName = file("prog.asm");
     commands.DynamicMenu(file("other.asm"), true);
     forget();
-    files.failReplace = true;
+    files.diskSpace = 0;
     EXPECT_FALSE(commands.Save1Click());
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0].rfind(file("prog.asm") + kLineBreak, 0), 0u) << texts()[0];
@@ -184,10 +188,33 @@ TEST_F(ProgramSaves, AFailedWriteIsReportedAndLosesNothing) {
     EXPECT_FALSE(exists(file("new.cod")));
 
     // The next save without the failure goes through the dialog again and writes.
-    files.failReplace = false;
+    files.diskSpace.reset();
     dialogs.answerNext(file("new.cod"));
     EXPECT_TRUE(commands.Save1Click());
     EXPECT_EQ(read(file("new.cod")), kCodBytes);
+}
+
+// A plain file renamed over a named pipe or a device would put an end to it.
+TEST_F(ProgramSaves, APipeOrAFolderIsNoPlaceToSaveAndStaysWhatItWas) {
+    ASSERT_TRUE(platform::testing::makePipe(file("pipe.asm")));
+    std::filesystem::create_directory(file("folder.asm"));
+    const struct {
+        const char* name;
+        int error;
+        std::filesystem::file_type kind;
+    } cases[] = {{"pipe.asm", ENOTSUP, std::filesystem::file_type::fifo},
+                 {"folder.asm", EISDIR, std::filesystem::file_type::directory}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        dialogs.answerNext(file(c.name));
+        EXPECT_FALSE(commands.SaveAsTxt1Click());
+        EXPECT_EQ(texts(), Lines{file(c.name) + kLineBreak + " Не могу записать файл" + kLineBreak +
+                                 std::strerror(c.error)});
+        EXPECT_EQ(std::filesystem::symlink_status(file(c.name)).type(), c.kind);
+        EXPECT_FALSE(state.ProgSaved);
+        EXPECT_EQ(state.FileName, kNoName);
+    }
 }
 
 TEST_F(ProgramSaves, ATextOutsideTheCodePageIsNotWritten) {
