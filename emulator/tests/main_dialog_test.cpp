@@ -77,7 +77,7 @@ TEST_F(Dialog, ControlsCarryTheirNumbersAndTexts) {
 // The window manager puts the frame at the top left only when the size Qt had when it was moved
 // there is still its size once shown; the title bar has minimize and close, and no maximize.
 TEST_F(Dialog, OpensAtTheTopLeftWithItsFinalSizeAndNoMaximize) {
-    MainDialog fresh(emulator, DialogServices{messages, files, help, links},
+    MainDialog fresh(emulator, DialogServices{messages, files, fileStore, help, links},
                      testing::programPath());
     const QSize placed = fresh.size();
     fresh.show();
