@@ -108,6 +108,12 @@ TLForm2::TLForm2(ModelState& state, TLForm1& main)
       m_main(main) {
     connect(&m_frame, &QTimer::timeout, this, &TLForm2::showValues);
     buildUi();
+    placeFirst();
+}
+
+void TLForm2::placeFirst() {
+    const WindowRect at = frontPanelPlace(mainWindowFrame(m_main), outerSizeOf(*this));
+    placeFrameAt(at.left, at.top);
 }
 
 void TLForm2::buildUi() {

@@ -10,6 +10,7 @@
 //
 // Every control and command carries its stand name as objectName ("SGrd", "Run2", "SBttnStop").
 
+#include "frame_timer.h"
 #include "grid_rules.h"
 #include "instruction_table.h"
 #include "interpreter.h"
@@ -51,6 +52,7 @@ class TLForm6;
 class TLForm7;
 class TLForm2;
 class TLPorts;
+class ToolWindow;
 class ProgramEditor;
 class ProgramGridModel;
 class ProgramGridView;
@@ -195,6 +197,12 @@ private:
     void SGPMenu1Popup();
     void markChanged();
     void ArrangeForms();
+    // Every tool window, or only those the user has not moved since they were placed.
+    enum class Arranging { All, Unmoved };
+    void arrangeToolWindows(Arranging which);
+    void followFrames();
+    void watchFrames();
+    void connectToolWindow(ToolWindow* window);
     void showToolWindow(QWidget* window);
     void toolWindowClosed();
 
@@ -230,6 +238,7 @@ private:
     TLPorts* m_portsWindow = nullptr;
     TLForm2* m_frontPanel = nullptr;
     bool m_closing = false;  // the close check said yes: the window closes
+    FrameTimer m_followFrames;  // the tool windows follow new frames once these have settled
 };
 
 }  // namespace standsim

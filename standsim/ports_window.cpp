@@ -77,11 +77,8 @@ void TLPorts::connectGrid(PortGridView* view, PortGrid grid) {
 void TLPorts::FormCreate(const QWidget* stackWindow, const QWidget* registersWindow) {
     if (!stackWindow || !registersWindow) return;
     const QRect stack = stackWindow->frameGeometry();
-    const int height = registersWindow->frameGeometry().height() - stack.height();
-    // Frame sizes are known once a window has been shown; before that the frame adds nothing.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    move(stack.left(), stack.top() + stack.height());
-    resize(qMax(1, stack.width() - frame.width()), qMax(1, height - frame.height()));
+    placeFrame({stack.left(), stack.top() + stack.height(), stack.width(),
+                registersWindow->frameGeometry().height() - stack.height()});
 }
 
 void TLPorts::SetInPorts(std::uint8_t port) { m_grids.showLatch(PortGrid::In, port); }

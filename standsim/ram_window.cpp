@@ -35,10 +35,7 @@ TLForm4::TLForm4(const ModelState& state, QWidget* main, const QWidget& register
     connect(m_view, &RamGridView::enterPressed, this, &TLForm4::activateCurrent);
 
     // From the stack window's left edge under both windows, or beside them when that is too low.
-    const WindowRect at =
-        arrangeForms(mainWindowFrame(*main), {registers.width(), registers.height()}).ram;
-    move(at.left, at.top);
-    resize(at.width, at.height);
+    placeFrame(arrangeForms(mainWindowFrame(*main), outerSizeOf(registers)).ram);
 }
 
 void TLForm4::showMemCell(int offset) {

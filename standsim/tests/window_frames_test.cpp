@@ -1,6 +1,17 @@
-// The stand's windows as a window manager shows them: the titles.
+// The stand's windows as a window manager shows them: the titles, the tool windows arranged by
+// their frames on "&Все", and the front panel's first place. The offscreen platform frames a
+// shown window with two pixels on each side, and only once it has been shown, as a window
+// manager does.
 
 #include "window_fixture.h"
+
+#include "front_panel_window.h"
+#include "tool_window.h"
+
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <sstream>
 
 namespace standsim::testing {
 namespace {
@@ -31,11 +42,48 @@ bool titlesGetTheDisplayName() {
     return set;
 }
 
+std::string describe(const QRect& r) {
+    std::ostringstream out;
+    out << r.left() << "," << r.top() << " " << r.width() << "x" << r.height();
+    return out.str();
+}
+
 class WindowFramesTest : public WindowTest {
 protected:
     QWidget* named(const char* name) {
         if (window().objectName() == QLatin1String(name)) return &window();
         return window().findChild<QWidget*>(QString::fromLatin1(name));
+    }
+    ToolWindow* tool(const char* name) { return window().findChild<ToolWindow*>(name); }
+    static bool framed(const QWidget* w) { return w->frameGeometry() != w->geometry(); }
+    QRect frameOf(const char* name) { return named(name)->frameGeometry(); }
+    // The main window's bottom edge for the windows above its status bar.
+    int bottomAboveStatusBar() {
+        return window().frameGeometry().height() - widget("StatusBar1")->height() - 11;
+    }
+    // How the four arranged windows miss their places; empty when they stand as arranged.
+    std::string arrangementMisses() {
+        const QRect r = frameOf("LForm5"), s = frameOf("LForm6"), p = frameOf("LPorts"),
+                    m = frameOf("LForm4");
+        const int width = window().frameGeometry().width();
+        std::ostringstream out;
+        const auto expect = [&](bool holds, const char* what) {
+            if (!holds) out << what << "; ";
+        };
+        expect(r.left() + r.width() == width - 8, "registers at the right edge");
+        expect(s.left() + s.width() == r.left(), "stack against the registers");
+        expect(s.width() == 126 && s.height() == 160, "stack 126 x 160");
+        expect(s.top() == r.top(), "stack top with the registers");
+        expect(p.left() == s.left() && p.width() == s.width(), "ports under the stack");
+        expect(p.top() == s.top() + s.height(), "ports against the stack");
+        expect(p.top() + p.height() == r.top() + r.height(), "ports down to the registers");
+        expect(m.left() == s.left() && m.left() + m.width() == width - 8, "RAM under both");
+        expect(m.top() == r.top() + r.height(), "RAM against the registers");
+        expect(m.top() + m.height() == bottomAboveStatusBar(), "RAM down to the status bar");
+        if (!out.str().empty())
+            out << "registers " << describe(r) << ", stack " << describe(s) << ", ports "
+                << describe(p) << ", RAM " << describe(m);
+        return out.str();
     }
 };
 
@@ -48,6 +96,71 @@ TEST_F(WindowFramesTest, EveryWindowIsTitledByItsCaptionAlone) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
     }
+}
+
+TEST_F(WindowFramesTest, AllArrangesTheToolWindowsByTheirFrames) {
+    // The first "&Все" places them before their frames are known and again once they are.
+    action("All1")->trigger();
+    for (const char* name : {"LForm5", "LForm6", "LPorts", "LForm4"})
+        ASSERT_TRUE(eventually([&] { return framed(named(name)); })) << name;
+    EXPECT_TRUE(eventually([&] { return arrangementMisses().empty(); }));
+    EXPECT_EQ(arrangementMisses(), "");
+    // Their client areas are their frames less the frame.
+    EXPECT_EQ(named("LForm6")->size(), QSize(122, 156));
+
+    // Moved by the user and arranged again.
+    tool("LForm6")->move(40, 300);
+    tool("LForm4")->resize(100, 100);
+    action("All1")->trigger();
+    EXPECT_TRUE(eventually([&] { return arrangementMisses().empty(); }));
+    EXPECT_EQ(arrangementMisses(), "");
+}
+
+TEST_F(WindowFramesTest, AFrameLearntLaterMovesOnlyWindowsTheUserHasNotMoved) {
+    action("Stack1")->trigger();
+    ToolWindow* stack = tool("LForm6");
+    ASSERT_TRUE(eventually([&] { return framed(stack); }));
+    stack->move(40, 300);  // the user's place
+    ASSERT_TRUE(eventually([&] { return stack->frameGeometry().topLeft() == QPoint(40, 300); }));
+
+    // The registers window's frame makes it wider than the arrangement took it to be: it moves
+    // left, and the RAM window, still hidden where it was put, follows it.
+    action("Registers1")->trigger();
+    ToolWindow* registers = tool("LForm5");
+    ASSERT_TRUE(eventually([&] { return framed(registers); }));
+    const int width = window().frameGeometry().width();
+    EXPECT_TRUE(eventually([&] {
+        return registers->frameGeometry().right() + 1 == width - 8 &&
+               tool("LForm4")->frameGeometry().left() == registers->frameGeometry().left() - 126;
+    })) << describe(registers->frameGeometry()) << ", RAM "
+        << describe(tool("LForm4")->frameGeometry());
+    EXPECT_TRUE(tool("LForm4")->isHidden());
+    EXPECT_EQ(stack->frameGeometry().topLeft(), QPoint(40, 300));
+}
+
+TEST_F(WindowFramesTest, TheFrontPanelOpensInTheLowerLeftAndKeepsThePlaceTheUserGivesIt) {
+    auto* panel = window().findChild<TLForm2*>("LForm2");
+    action("Display1")->trigger();
+    ASSERT_TRUE(eventually([&] { return framed(panel); }));
+    const QRect menus = QRect(window().menuBar()->mapToGlobal(QPoint(0, 0)),
+                              window().menuBar()->size())
+                            .united(QRect(widget("ToolBar")->mapToGlobal(QPoint(0, 0)),
+                                          widget("ToolBar")->size()));
+    EXPECT_TRUE(eventually([&] {
+        const QRect at = panel->frameGeometry();
+        return at.left() == 8 && at.bottom() + 1 == bottomAboveStatusBar();
+    })) << describe(panel->frameGeometry()) << " main " << describe(window().frameGeometry())
+        << " status " << widget("StatusBar1")->height() << " bottom " << bottomAboveStatusBar();
+    EXPECT_FALSE(panel->frameGeometry().intersects(menus))
+        << describe(panel->frameGeometry()) << " over " << describe(menus);
+    EXPECT_TRUE(window().frameGeometry().contains(panel->frameGeometry()));
+
+    panel->move(300, 150);
+    ASSERT_TRUE(eventually([&] { return panel->frameGeometry().topLeft() == QPoint(300, 150); }));
+    panel->close();
+    action("Display1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(panel->frameGeometry().topLeft(), QPoint(300, 150));
 }
 
 }  // namespace
