@@ -6,7 +6,7 @@
 //
 //   TLForm1 window{state, services};     // FormCreate: the start-up state of the model
 //   window.NewProg();                    // the empty program (start-up, New, RST 0)
-//   window.showMaximized();
+//   window.showFillingTheScreen();      // "maximized": fixed to the screen's work area
 //
 // Every control and command carries its stand name as objectName ("SGrd", "Run2", "SBttnStop").
 
@@ -171,6 +171,9 @@ public:
     void setPortsWindow(TLPorts* window);
     void setFrontPanel(TLForm2* panel);
     ProgramGrid& grid() { return m_grid; }
+    // Shows the window filling the screen's work area by its frame, not resizable by it: the
+    // window opens maximized with a single border.
+    void showFillingTheScreen();
     ProgramEditor& editorColumn() const { return *m_editorColumn; }
     // The status bar's three panels (0: line, 1: "Имя файла :", 2: the file name).
     QLabel* statusPanel(int index) const;
@@ -201,6 +204,7 @@ private:
     enum class Arranging { All, Unmoved };
     void arrangeToolWindows(Arranging which);
     void followFrames();
+    void fillScreen();
     void watchFrames();
     void connectToolWindow(ToolWindow* window);
     void showToolWindow(QWidget* window);

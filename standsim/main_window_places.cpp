@@ -1,6 +1,6 @@
-// Where the windows beside TLForm1 stand on the screen: the tool windows arranged at its right
-// edge ("&Все"), the front panel in its lower left; and those places taken again once the window
-// manager has framed the windows.
+// Where TLForm1 and the windows beside it stand on the screen: the main window filling the
+// screen's work area, the tool windows arranged at its right edge ("&Все"), the front panel in
+// its lower left; and those places taken again once the window manager has framed the windows.
 
 #include "main_window.h"
 
@@ -11,10 +11,32 @@
 #include "stack_window.h"
 #include "window_frame.h"
 
+#include <QScreen>
+
 namespace standsim {
 
+// A window with a single border is not resizable by its frame, and window managers do not
+// maximize a window of fixed size: the window is fixed to the work area by its frame instead,
+// which is what maximized means for it.
+void TLForm1::showFillingTheScreen() {
+    fillScreen();
+    show();
+}
+
+void TLForm1::fillScreen() {
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    const QRect area = shownOn->availableGeometry();
+    const WindowSize client = clientSize({area.width(), area.height()}, frameMargins(*this));
+    setFixedSize(client.width, client.height);
+    move(area.topLeft());
+}
+
 void TLForm1::watchFrames() {
+    connect(new FrameWatch(this), &FrameWatch::changed, this, &TLForm1::fillScreen);
     connect(&m_followFrames, &QTimer::timeout, this, &TLForm1::followFrames);
+    if (const QScreen* shownOn = screen())
+        connect(shownOn, &QScreen::availableGeometryChanged, this, &TLForm1::fillScreen);
 }
 
 void TLForm1::ArrangeForms() { arrangeToolWindows(Arranging::All); }

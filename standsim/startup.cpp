@@ -76,7 +76,7 @@ void StandApp::start() {
     panel->FormCreate();
     if (m_observer) m_observer(*panel);
 
-    m_main->showMaximized();
+    m_main->showFillingTheScreen();
     splash.reset();
 }
 

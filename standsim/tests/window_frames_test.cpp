@@ -1,7 +1,7 @@
-// The stand's windows as a window manager shows them: the titles, the tool windows arranged by
-// their frames on "&Все", and the front panel's first place. The offscreen platform frames a
-// shown window with two pixels on each side, and only once it has been shown, as a window
-// manager does.
+// The stand's windows as a window manager shows them: the titles, the title-bar buttons and
+// borders, the main window filling the work area, the tool windows arranged by their frames on
+// "&Все", and the front panel's first place. The offscreen platform frames a shown window with
+// two pixels on each side, and only once it has been shown, as a window manager does.
 
 #include "window_fixture.h"
 
@@ -9,6 +9,7 @@
 #include "tool_window.h"
 
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 
 #include <sstream>
@@ -96,6 +97,41 @@ TEST_F(WindowFramesTest, EveryWindowIsTitledByItsCaptionAlone) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
     }
+}
+
+TEST_F(WindowFramesTest, TitleBarsOfferOnlyTheirButtonsAndSingleBordersDoNotResize) {
+    struct Frame {
+        const char* objectName;
+        bool minimize;
+        bool fixedBorder;
+    };
+    // The main window, the front panel and the tool windows: system menu (close) and minimize;
+    // the dialogs: a close box. The main window and the dialogs have a single border.
+    constexpr Frame kFrames[] = {
+        {"LForm1", true, true},  {"LForm5", true, false},       {"LForm6", true, false},
+        {"LPorts", true, false}, {"LForm4", true, false},       {"LForm2", true, false},
+        {"LForm7", false, true}, {"FrmDataEdit1", false, true}, {"FAbout", false, true},
+    };
+    for (const Frame& f : kFrames) {
+        SCOPED_TRACE(f.objectName);
+        QWidget* w = named(f.objectName);
+        ASSERT_NE(w, nullptr);
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);  // no buttons but those asked for
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), f.minimize);
+        if (f.minimize) EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(w->minimumSize() == w->maximumSize(), f.fixedBorder);
+    }
+}
+
+TEST_F(WindowFramesTest, TheMainWindowFillsTheWorkAreaByItsFrame) {
+    const QRect area = window().screen()->availableGeometry();
+    ASSERT_TRUE(eventually([&] { return framed(&window()) && window().frameGeometry() == area; }))
+        << describe(window().frameGeometry()) << " in " << describe(area);
+    EXPECT_EQ(window().minimumSize(), window().size());
+    EXPECT_EQ(window().maximumSize(), window().size());
 }
 
 TEST_F(WindowFramesTest, AllArrangesTheToolWindowsByTheirFrames) {
