@@ -26,9 +26,10 @@ TLPorts::TLPorts(ModelState& state, StandHost& host, QWidget* main)
     layout->setContentsMargins(0, 0, 0, 0);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PgCtrl1"));
-    // The window is as narrow as the stack window: the page tabs scroll rather than widen it.
+    // The window is as narrow as the stack window: the page tabs scroll rather than widen it,
+    // and keep their captions whole, so that input and output can be told apart.
     m_pages->setUsesScrollButtons(true);
-    m_pages->setElideMode(Qt::ElideRight);
+    m_pages->setElideMode(Qt::ElideNone);
     m_pages->setMinimumSize(1, 1);
     layout->addWidget(m_pages);
 
