@@ -95,7 +95,10 @@ TEST_F(PortsWindowTest, OpensFromTheViewMenuWithBothGrids) {
 TEST_F(PortsWindowTest, PageTabsShowTheirCaptionsWholeAndScrollWhereTheWindowIsNarrow) {
     action("All1")->trigger();  // as narrow as the stack window
     QTabBar* tabs = pages()->tabBar();
-    ASSERT_TRUE(eventually([&] { return ports()->frameGeometry().width() == 126; }));
+    ASSERT_TRUE(eventually([&] {
+        return ports()->frameGeometry() != ports()->geometry() &&
+               ports()->frameGeometry().width() == 126;
+    }));
     QApplication::processEvents();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);

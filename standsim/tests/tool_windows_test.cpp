@@ -354,7 +354,12 @@ TEST_F(ToolWindowsTest, TheRamWindowShowsSixteenWholeCellsARowAtItsArrangedSize)
     }
     action("All1")->trigger();
     RamGridView* grid = ramGrid();
-    ASSERT_TRUE(eventually([&] { return ramWindow()->frameGeometry() != ramWindow()->geometry(); }));
+    // Framed and arranged: as wide as the registers and the stack window together.
+    ASSERT_TRUE(eventually([&] {
+        const QRect ram = ramWindow()->frameGeometry();
+        return ram != ramWindow()->geometry() &&
+               ram.width() == registers()->frameGeometry().width() + 126;
+    }));
     QApplication::processEvents();
     const QFontMetrics metrics = grid->fontMetrics();
     EXPECT_LE(grid->columnViewportPosition(16) + grid->columnWidth(16), grid->viewport()->width());
