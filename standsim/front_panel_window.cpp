@@ -47,8 +47,8 @@ constexpr Place kPanPrtsOut{0, 178, 188, 68};
 
 constexpr int kLampPitch = 18;  // bus lamps; a gap after every four
 constexpr int kGroupGap = 10;
-constexpr int kValueGap = 4;          // between a bus's last lamp and its value text
-constexpr int kControlPitch = 36;     // the control lamps, under captions as wide
+constexpr int kValueGap = 4;       // between a bus's last lamp and its value text
+constexpr int kControlPitch = 36;  // the control lamps, under captions as wide
 constexpr int kRowLampPitch = 21;  // input and output lamps, and the switches under them
 
 QFrame* panel(QWidget* parent, const char* name, Place at) {

@@ -241,7 +241,7 @@ private:
     TLForm4* m_ramWindow = nullptr;
     TLPorts* m_portsWindow = nullptr;
     TLForm2* m_frontPanel = nullptr;
-    bool m_closing = false;  // the close check said yes: the window closes
+    bool m_closing = false;     // the close check said yes: the window closes
     FrameTimer m_followFrames;  // the tool windows follow new frames once these have settled
 };
 

@@ -55,7 +55,8 @@ void TLForm1::arrangeToolWindows(Arranging which) {
     const auto due = [which](const ToolWindow* window) {
         return window && (which == Arranging::All || window->followsItsPlace());
     };
-    if (due(m_registersWindow)) m_registersWindow->placeFrameAt(at.registers.left, at.registers.top);
+    if (due(m_registersWindow))
+        m_registersWindow->placeFrameAt(at.registers.left, at.registers.top);
     for (auto [window, rect] : {std::pair<ToolWindow*, WindowRect>{m_stackWindow, at.stack},
                                 {m_portsWindow, at.ports},
                                 {m_ramWindow, at.ram}})

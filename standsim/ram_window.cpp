@@ -38,8 +38,8 @@ int widestByte(const QFontMetrics& metrics) {
 int addressWidth(const RamGridView& view, const RamGridModel& model) {
     int widest = view.horizontalHeader()->sectionSizeHint(0);
     for (int row = 1; row < kDataRows; ++row)
-        widest = qMax(widest, view.fontMetrics().horizontalAdvance(model.cellText(0, row)) +
-                                  kCellMargin);
+        widest = qMax(widest,
+                      view.fontMetrics().horizontalAdvance(model.cellText(0, row)) + kCellMargin);
     return widest;
 }
 

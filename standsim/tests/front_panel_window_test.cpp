@@ -110,8 +110,8 @@ TEST_F(FrontPanelTest, EveryCaptionShowsWholeAndTheBusValuesStandClearOfTheirLam
         // The ink as well as the advance: a glyph may reach past its advance.
         const QFontMetrics metrics = label->fontMetrics();
         const QRect ink = metrics.boundingRect(label->text());
-        const int needed = qMax(ink.right() + 1, metrics.horizontalAdvance(label->text())) -
-                           qMin(ink.left(), 0);
+        const int needed =
+            qMax(ink.right() + 1, metrics.horizontalAdvance(label->text())) - qMin(ink.left(), 0);
         EXPECT_LE(needed, label->contentsRect().width());
         const QWidget* panelOfIt = label->parentWidget();
         EXPECT_TRUE(panelOfIt->contentsRect().contains(label->geometry()))

@@ -58,8 +58,7 @@ TEST(ToolLayout, AFrameLargerThanTheWindowLeavesAPixel) {
 
 TEST(ToolLayout, TheFrontPanelStandsInTheLowerLeftUnderTheToolBar) {
     // Its bottom where the RAM window's is: 1024 - 21 - 11 = 992.
-    EXPECT_EQ(frontPanelPlace({1280, 1024, 0, 26, 21}, {433, 271}),
-              (WindowRect{8, 721, 433, 271}));
+    EXPECT_EQ(frontPanelPlace({1280, 1024, 0, 26, 21}, {433, 271}), (WindowRect{8, 721, 433, 271}));
     // On a low screen it stays under the tool bar (43 + 26) rather than cover it.
     EXPECT_EQ(frontPanelPlace({800, 300, 0, 26, 21}, {433, 271}), (WindowRect{8, 69, 433, 271}));
     EXPECT_EQ(frontPanelPlace({800, 300, 0, 0, 21}, {433, 271}).top, 43);

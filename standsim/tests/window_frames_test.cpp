@@ -38,7 +38,8 @@ constexpr Caption kCaptions[] = {
 bool titlesGetTheDisplayName() {
     const QString name = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(name + QStringLiteral("-probe"));
-    const bool set = QGuiApplication::applicationDisplayName() != QCoreApplication::applicationName();
+    const bool set =
+        QGuiApplication::applicationDisplayName() != QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(name);
     return set;
 }
@@ -168,8 +169,8 @@ TEST_F(WindowFramesTest, AFrameLearntLaterMovesOnlyWindowsTheUserHasNotMoved) {
     EXPECT_TRUE(eventually([&] {
         return registers->frameGeometry().right() + 1 == width - 8 &&
                tool("LForm4")->frameGeometry().left() == registers->frameGeometry().left() - 126;
-    })) << describe(registers->frameGeometry()) << ", RAM "
-        << describe(tool("LForm4")->frameGeometry());
+    })) << describe(registers->frameGeometry())
+        << ", RAM " << describe(tool("LForm4")->frameGeometry());
     EXPECT_TRUE(tool("LForm4")->isHidden());
     EXPECT_EQ(stack->frameGeometry().topLeft(), QPoint(40, 300));
 }
@@ -178,15 +179,15 @@ TEST_F(WindowFramesTest, TheFrontPanelOpensInTheLowerLeftAndKeepsThePlaceTheUser
     auto* panel = window().findChild<TLForm2*>("LForm2");
     action("Display1")->trigger();
     ASSERT_TRUE(eventually([&] { return framed(panel); }));
-    const QRect menus = QRect(window().menuBar()->mapToGlobal(QPoint(0, 0)),
-                              window().menuBar()->size())
-                            .united(QRect(widget("ToolBar")->mapToGlobal(QPoint(0, 0)),
-                                          widget("ToolBar")->size()));
+    const QRect menus =
+        QRect(window().menuBar()->mapToGlobal(QPoint(0, 0)), window().menuBar()->size())
+            .united(QRect(widget("ToolBar")->mapToGlobal(QPoint(0, 0)), widget("ToolBar")->size()));
     EXPECT_TRUE(eventually([&] {
         const QRect at = panel->frameGeometry();
         return at.left() == 8 && at.bottom() + 1 == bottomAboveStatusBar();
-    })) << describe(panel->frameGeometry()) << " main " << describe(window().frameGeometry())
-        << " status " << widget("StatusBar1")->height() << " bottom " << bottomAboveStatusBar();
+    })) << describe(panel->frameGeometry())
+        << " main " << describe(window().frameGeometry()) << " status "
+        << widget("StatusBar1")->height() << " bottom " << bottomAboveStatusBar();
     EXPECT_FALSE(panel->frameGeometry().intersects(menus))
         << describe(panel->frameGeometry()) << " over " << describe(menus);
     EXPECT_TRUE(window().frameGeometry().contains(panel->frameGeometry()));
