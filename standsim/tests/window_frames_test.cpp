@@ -121,7 +121,9 @@ TEST_F(WindowFramesTest, TitleBarsOfferOnlyTheirButtonsAndSingleBordersDoNotResi
         EXPECT_TRUE(flags & Qt::CustomizeWindowHint);  // no buttons but those asked for
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
         EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), f.minimize);
-        if (f.minimize) EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+        if (f.minimize) {
+            EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+        }
         EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
         EXPECT_EQ(w->minimumSize() == w->maximumSize(), f.fixedBorder);
     }
