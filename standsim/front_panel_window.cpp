@@ -47,6 +47,8 @@ constexpr Place kPanPrtsOut{0, 178, 188, 68};
 
 constexpr int kLampPitch = 18;  // bus lamps; a gap after every four
 constexpr int kGroupGap = 10;
+constexpr int kValueGap = 4;       // between a bus's last lamp and its value text
+constexpr int kControlPitch = 36;  // the control lamps, under captions as wide
 constexpr int kRowLampPitch = 21;  // input and output lamps, and the switches under them
 
 QFrame* panel(QWidget* parent, const char* name, Place at) {
@@ -95,6 +97,14 @@ void busLamps(QWidget* parent, LampColour colour, const char* prefix, std::span<
     }
 }
 
+// The label of a bus's value: after its last lamp (bit 0), to the panel's right edge.
+QLabel* busValue(QFrame* panel, const char* name, const PanelLamp* lastLamp, int top) {
+    const int left = lastLamp->x() + lastLamp->width() + kValueGap;
+    QLabel* value = label(panel, "", left, top, panel->contentsRect().right() + 1 - left);
+    value->setObjectName(QString::fromLatin1(name));
+    return value;
+}
+
 // Lamp n lights with bit n of `value`.
 void showBits(std::span<PanelLamp* const> lamps, unsigned value) {
     for (std::size_t bit = 0; bit < lamps.size(); ++bit) lamps[bit]->setLit(value & (1u << bit));
@@ -108,6 +118,12 @@ TLForm2::TLForm2(ModelState& state, TLForm1& main)
       m_main(main) {
     connect(&m_frame, &QTimer::timeout, this, &TLForm2::showValues);
     buildUi();
+    placeFirst();
+}
+
+void TLForm2::placeFirst() {
+    const WindowRect at = frontPanelPlace(mainWindowFrame(m_main), outerSizeOf(*this));
+    placeFrameAt(at.left, at.top);
 }
 
 void TLForm2::buildUi() {
@@ -123,25 +139,23 @@ void TLForm2::buildUi() {
     label(ba, kBus, 6, 8);
     label(ba, kAddress, 6, 22);
     busLamps(ba, LampColour::Red, "ImBA", m_addressLamps, 52, 20);
-    m_addressText = label(ba, "", 374, 21, 54);
-    m_addressText->setObjectName(QStringLiteral("LblBADig"));
+    m_addressText = busValue(ba, "LblBADig", m_addressLamps[0], 21);
 
     QFrame* ctrl = panel(this, "PanBCtrl", kPanBCtrl);
     for (int k = 0; k < 5; ++k) {
-        const int left = 6 + k * 36;
-        label(ctrl, kControlLabels[k], left, 3, 34, Qt::AlignCenter);
+        const int left = 4 + k * kControlPitch;
+        label(ctrl, kControlLabels[k], left, 3, kControlPitch, Qt::AlignCenter);
         m_controlLamps[k] = new PanelLamp(LampColour::Red, ctrl);
         m_controlLamps[k]->setObjectName(QString::fromLatin1(kControlLamps[k]));
-        m_controlLamps[k]->move(left + 10, 17);
+        m_controlLamps[k]->move(left + 11, 17);
     }
     label(ctrl, kControlCaption, 2, 35, kPanBCtrl.width - 4, Qt::AlignCenter);
 
     QFrame* bd = panel(this, "PanBD", kPanBD);
     label(bd, kBus, 6, 14);
     label(bd, kData, 6, 28);
-    busLamps(bd, LampColour::Green, "ImBD", m_dataLamps, 56, 22);
-    m_dataText = label(bd, "", 208, 23, 30);
-    m_dataText->setObjectName(QStringLiteral("LblBDDig"));
+    busLamps(bd, LampColour::Green, "ImBD", m_dataLamps, 52, 22);
+    m_dataText = busValue(bd, "LblBDDig", m_dataLamps[0], 23);
 
     QFrame* disp = panel(this, "PanDisp", kPanDisp);
     label(disp, kDisplay, 6, 15);

@@ -40,6 +40,10 @@ public:
     // settings, the empty program and the PC marker.
     void FormCreate();
 
+    // The window's first place, kept until the user moves it: the main window's lower left, where
+    // it covers neither the menus nor the tool bar (frontPanelPlace).
+    void placeFirst();
+
     // The bus lamps: address bit n lights ImBA<n>, data bit n ImBD<n>; the texts beside them.
     void SetAdrBus(std::uint16_t value);
     void SetDataBus(std::uint8_t value);

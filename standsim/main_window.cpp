@@ -55,6 +55,7 @@ TLForm1::TLForm1(ModelState& state, const WindowServices& services, QWidget* par
       m_options(state, *this, [this] { m_commands.SaveRegFile(); }) {
     buildUi();
     connectCommands();
+    watchFrames();
     FormCreate();
 }
 
@@ -320,28 +321,6 @@ void TLForm1::followError(const QString& line) {
 
 // --- views, help and dialogs ---------------------------------------------------------------------
 
-void TLForm1::setRegistersWindow(TLForm5* window) {
-    m_registersWindow = window;
-    connect(window, &ToolWindow::closed, this, &TLForm1::toolWindowClosed);
-}
-
-void TLForm1::setStackWindow(TLForm6* window) {
-    m_stackWindow = window;
-    connect(window, &ToolWindow::closed, this, &TLForm1::toolWindowClosed);
-}
-
-void TLForm1::setRamWindow(TLForm4* window) {
-    m_ramWindow = window;
-    connect(window, &ToolWindow::closed, this, &TLForm1::toolWindowClosed);
-}
-
-void TLForm1::setPortsWindow(TLPorts* window) { m_portsWindow = window; }
-
-void TLForm1::setFrontPanel(TLForm2* panel) {
-    m_frontPanel = panel;
-    connect(panel, &ToolWindow::closed, this, &TLForm1::toolWindowClosed);
-}
-
 void TLForm1::showToolWindow(QWidget* window) {
     if (!window) return;
     window->show();
@@ -356,20 +335,6 @@ void TLForm1::toolWindowClosed() {
           static_cast<QWidget*>(m_ramWindow), static_cast<QWidget*>(m_frontPanel)})
         if (w && w->isVisible()) return;
     action("CloseAll1")->setEnabled(false);
-}
-
-void TLForm1::ArrangeForms() {
-    if (!m_registersWindow) return;
-    const QSize r = m_registersWindow->frameGeometry().size();
-    const ToolLayout at = arrangeForms(mainWindowFrame(*this), {r.width(), r.height()});
-    m_registersWindow->move(at.registers.left, at.registers.top);
-    for (auto [window, rect] : {std::pair<QWidget*, WindowRect>{m_stackWindow, at.stack},
-                                {m_portsWindow, at.ports},
-                                {m_ramWindow, at.ram}}) {
-        if (!window) continue;
-        window->move(rect.left, rect.top);
-        window->resize(rect.width, rect.height);
-    }
 }
 
 void TLForm1::Registers1Click() {

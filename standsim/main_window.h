@@ -6,10 +6,11 @@
 //
 //   TLForm1 window{state, services};     // FormCreate: the start-up state of the model
 //   window.NewProg();                    // the empty program (start-up, New, RST 0)
-//   window.showMaximized();
+//   window.showFillingTheScreen();      // "maximized": fixed to the screen's work area
 //
 // Every control and command carries its stand name as objectName ("SGrd", "Run2", "SBttnStop").
 
+#include "frame_timer.h"
 #include "grid_rules.h"
 #include "instruction_table.h"
 #include "interpreter.h"
@@ -51,6 +52,7 @@ class TLForm6;
 class TLForm7;
 class TLForm2;
 class TLPorts;
+class ToolWindow;
 class ProgramEditor;
 class ProgramGridModel;
 class ProgramGridView;
@@ -169,6 +171,9 @@ public:
     void setPortsWindow(TLPorts* window);
     void setFrontPanel(TLForm2* panel);
     ProgramGrid& grid() { return m_grid; }
+    // Shows the window filling the screen's work area by its frame, not resizable by it: the
+    // window opens maximized with a single border.
+    void showFillingTheScreen();
     ProgramEditor& editorColumn() const { return *m_editorColumn; }
     // The status bar's three panels (0: line, 1: "Имя файла :", 2: the file name).
     QLabel* statusPanel(int index) const;
@@ -195,6 +200,13 @@ private:
     void SGPMenu1Popup();
     void markChanged();
     void ArrangeForms();
+    // Every tool window, or only those the user has not moved since they were placed.
+    enum class Arranging { All, Unmoved };
+    void arrangeToolWindows(Arranging which);
+    void followFrames();
+    void fillScreen();
+    void watchFrames();
+    void connectToolWindow(ToolWindow* window);
     void showToolWindow(QWidget* window);
     void toolWindowClosed();
 
@@ -229,7 +241,8 @@ private:
     TLForm4* m_ramWindow = nullptr;
     TLPorts* m_portsWindow = nullptr;
     TLForm2* m_frontPanel = nullptr;
-    bool m_closing = false;  // the close check said yes: the window closes
+    bool m_closing = false;     // the close check said yes: the window closes
+    FrameTimer m_followFrames;  // the tool windows follow new frames once these have settled
 };
 
 }  // namespace standsim

@@ -26,9 +26,10 @@ TLPorts::TLPorts(ModelState& state, StandHost& host, QWidget* main)
     layout->setContentsMargins(0, 0, 0, 0);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PgCtrl1"));
-    // The window is as narrow as the stack window: the page tabs scroll rather than widen it.
+    // The window is as narrow as the stack window: the page tabs scroll rather than widen it,
+    // and keep their captions whole, so that input and output can be told apart.
     m_pages->setUsesScrollButtons(true);
-    m_pages->setElideMode(Qt::ElideRight);
+    m_pages->setElideMode(Qt::ElideNone);
     m_pages->setMinimumSize(1, 1);
     layout->addWidget(m_pages);
 
@@ -78,11 +79,8 @@ void TLPorts::connectGrid(PortGridView* view, PortGrid grid) {
 void TLPorts::FormCreate(const QWidget* stackWindow, const QWidget* registersWindow) {
     if (!stackWindow || !registersWindow) return;
     const QRect stack = stackWindow->frameGeometry();
-    const int height = registersWindow->frameGeometry().height() - stack.height();
-    // Frame sizes are known once a window has been shown; before that the frame adds nothing.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    move(stack.left(), stack.top() + stack.height());
-    resize(qMax(1, stack.width() - frame.width()), qMax(1, height - frame.height()));
+    placeFrame({stack.left(), stack.top() + stack.height(), stack.width(),
+                registersWindow->frameGeometry().height() - stack.height()});
 }
 
 void TLPorts::SetInPorts(std::uint8_t port) { m_grids.showLatch(PortGrid::In, port); }

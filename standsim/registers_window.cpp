@@ -110,8 +110,8 @@ TLForm5::TLForm5(ModelState& state, StandHost& host, QWidget* main)
     : ToolWindow(main, "LForm5", text(kCaption), kHelpContext), m_state(state), m_host(host) {
     buildUi();
     connectEdits();
-    const WindowRect at = arrangeForms(mainWindowFrame(*main), {width(), height()}).registers;
-    move(at.left, at.top);
+    const WindowRect at = arrangeForms(mainWindowFrame(*main), outerSizeOf(*this)).registers;
+    placeFrameAt(at.left, at.top);
 }
 
 void TLForm5::buildUi() {

@@ -62,10 +62,7 @@ TLForm6::TLForm6(const ModelState& state, ProgramGrid& programGrid, QWidget* mai
         if (m_view->currentRow() >= 0) Q_EMIT editRequested(stackRowOffset(m_view->currentRow()));
     });
 
-    const WindowSize registersSize{registers.width(), registers.height()};
-    const WindowRect at = arrangeForms(mainWindowFrame(*main), registersSize).stack;
-    move(at.left, at.top);
-    resize(at.width, at.height);
+    placeFrame(arrangeForms(mainWindowFrame(*main), outerSizeOf(registers)).stack);
     SetSP();
     m_view->setCurrentCell(kStackValueColumn, qMax(0, m_view->currentRow()));
 }

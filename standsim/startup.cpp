@@ -37,8 +37,9 @@ void StandApp::onWindowCreated(std::function<void(QWidget&)> observer) {
 }
 
 void StandApp::start() {
+    // The application's name is what the desktop shows for the program (its window class). No
+    // display name is set: Qt would append it to every window's caption.
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     auto splash = std::make_unique<TF1>();
     splash->showNow();
 
@@ -76,7 +77,7 @@ void StandApp::start() {
     panel->FormCreate();
     if (m_observer) m_observer(*panel);
 
-    m_main->showMaximized();
+    m_main->showFillingTheScreen();
     splash.reset();
 }
 

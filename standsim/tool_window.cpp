@@ -1,5 +1,7 @@
 #include "tool_window.h"
 
+#include "window_frame.h"
+
 #include <QCloseEvent>
 #include <QFont>
 #include <QScreen>
@@ -16,6 +18,25 @@ ToolWindow::ToolWindow(QWidget* main, const char* objectName, const QString& cap
     setProperty("helpContext", helpContext);
     setFont(standFont());
     hide();
+    connect(new FrameWatch(this), &FrameWatch::changed, this, &ToolWindow::frameChanged);
+}
+
+void ToolWindow::placeFrame(const WindowRect& outer) {
+    placeByFrame(*this, outer);
+    m_placedAt = QPoint(outer.left, outer.top);
+}
+
+void ToolWindow::placeFrameAt(int left, int top) {
+    move(left, top);
+    m_placedAt = QPoint(left, top);
+}
+
+bool ToolWindow::followsItsPlace() const {
+    if (!m_placedAt) return false;
+    // Just after the frame appears, the client area may still stand at the frame's place.
+    const bool unmoved =
+        frameGeometry().topLeft() == *m_placedAt || geometry().topLeft() == *m_placedAt;
+    return unmoved && (isHidden() || frameMargins(*this) != FrameMargins{});
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
@@ -41,6 +62,11 @@ MainWindowFrame mainWindowFrame(const QWidget& main) {
     frame.toolBarHeight = heightOf(main.findChild<QWidget*>(QStringLiteral("ToolBar")));
     frame.statusBarHeight = heightOf(main.findChild<QWidget*>(QStringLiteral("StatusBar1")));
     return frame;
+}
+
+WindowSize outerSizeOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    return {outer.width(), outer.height()};
 }
 
 QFont standFont() {

@@ -11,6 +11,15 @@ constexpr int kStackHeight = 160;
 constexpr int kRamBottomGap = 11;
 constexpr int kRamMinHeight = 79;  // lower than this, the RAM window goes beside the others
 
+// The top of the first window under the menus and, while it is shown, the tool bar.
+int belowToolBar(const MainWindowFrame& main) { return main.top + kBelowMenu + main.toolBarHeight; }
+
+// The bottom of a window that ends where the RAM window does, above the status bar (measured
+// from the screen's top, as the main window stands there).
+int aboveStatusBar(const MainWindowFrame& main) {
+    return main.height - main.statusBarHeight - kRamBottomGap;
+}
+
 }  // namespace
 
 ToolLayout arrangeForms(const MainWindowFrame& main, WindowSize registers) {
@@ -19,7 +28,7 @@ ToolLayout arrangeForms(const MainWindowFrame& main, WindowSize registers) {
     r.width = registers.width;
     r.height = registers.height;
     r.left = main.width - r.width - kMargin;
-    r.top = main.top + kBelowMenu + main.toolBarHeight;
+    r.top = belowToolBar(main);
 
     WindowRect& s = at.stack;
     s.width = kStackWidth;
@@ -37,7 +46,7 @@ ToolLayout arrangeForms(const MainWindowFrame& main, WindowSize registers) {
     m.left = s.left;
     m.top = r.top + r.height;
     m.width = main.width - m.left - kMargin;
-    m.height = main.height - m.top - main.statusBarHeight - kRamBottomGap;
+    m.height = aboveStatusBar(main) - m.top;
     if (m.height < kRamMinHeight) {
         m.width = kStackWidth;
         m.height = r.height;
@@ -45,6 +54,22 @@ ToolLayout arrangeForms(const MainWindowFrame& main, WindowSize registers) {
         m.top = r.top;
     }
     return at;
+}
+
+WindowRect frontPanelPlace(const MainWindowFrame& main, WindowSize panel) {
+    WindowRect at{kMargin, aboveStatusBar(main) - panel.height, panel.width, panel.height};
+    if (at.top < belowToolBar(main)) at.top = belowToolBar(main);
+    return at;
+}
+
+WindowSize outerSize(WindowSize client, const FrameMargins& frame) {
+    return {client.width + frame.left + frame.right, client.height + frame.top + frame.bottom};
+}
+
+WindowSize clientSize(WindowSize outer, const FrameMargins& frame) {
+    const auto atLeastOne = [](int size) { return size < 1 ? 1 : size; };
+    return {atLeastOne(outer.width - frame.left - frame.right),
+            atLeastOne(outer.height - frame.top - frame.bottom)};
 }
 
 }  // namespace standsim

@@ -1,11 +1,12 @@
 #pragma once
 // Where the tool windows stand beside the main window: the registers window at its right edge,
 // the stack window left of it, the ports window under the stack window and the RAM window under
-// both, or beside them when the main window is too low. Window coordinates in pixels, as the
-// main window's frame gives them.
+// both, or beside them when the main window is too low; and the front panel's first place, in
+// the main window's lower left. Window coordinates in pixels, as the main window's frame gives
+// them. Every size and place here is a window's outer one, frame included.
 //
-//   ToolLayout at = arrangeForms({1024, 740, 0, 26, 20}, {198, 311});
-//   registers->move(at.registers.left, at.registers.top);
+//   ToolLayout at = arrangeForms({1024, 740, 0, 26, 20}, outerSize({195, 281}, frame));
+//   WindowSize client = clientSize({at.stack.width, at.stack.height}, frame);
 //
 // The same rules place each window when it is created and all of them on "&Все".
 
@@ -24,6 +25,13 @@ struct MainWindowFrame {
 
 struct WindowSize {
     int width = 0, height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// What a window manager's frame adds on each side of a window's client area.
+struct FrameMargins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const FrameMargins&) const = default;
 };
 
 struct ToolLayout {
@@ -32,5 +40,15 @@ struct ToolLayout {
 
 // The registers window keeps its own size; the others are sized here.
 ToolLayout arrangeForms(const MainWindowFrame& main, WindowSize registers);
+
+// The front panel's first place: at the main window's left, its bottom where the RAM window's
+// is, and never higher than just under the tool bar, so that it covers neither the menus nor the
+// tool bar.
+WindowRect frontPanelPlace(const MainWindowFrame& main, WindowSize panel);
+
+// A window's outer size from its client size and frame, and the client size a given outer size
+// leaves (never below one pixel).
+WindowSize outerSize(WindowSize client, const FrameMargins& frame);
+WindowSize clientSize(WindowSize outer, const FrameMargins& frame);
 
 }  // namespace standsim

@@ -9,6 +9,7 @@
 #include "panel_controls.h"
 #include "ports_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace standsim::testing {
@@ -108,6 +109,35 @@ TEST_F(FrontPanelTest, CanBeMadeSmallerButNotLargerThanDesigned) {
     EXPECT_LE(panel()->height(), designed.height() + 1);
     panel()->resize(designed.width() - 100, designed.height() - 50);
     EXPECT_EQ(panel()->size(), QSize(designed.width() - 100, designed.height() - 50));
+}
+
+TEST_F(FrontPanelTest, EveryCaptionShowsWholeAndTheBusValuesStandClearOfTheirLamps) {
+    action("Display1")->trigger();
+    // The widest value each bus text can show.
+    panel()->SetAdrBus(0xDDDD);
+    panel()->SetDataBus(0xDD);
+    QApplication::processEvents();
+    for (const QLabel* label : panel()->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->text().toStdString());
+        // The ink as well as the advance: a glyph may reach past its advance.
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect ink = metrics.boundingRect(label->text());
+        const int needed =
+            qMax(ink.right() + 1, metrics.horizontalAdvance(label->text())) - qMin(ink.left(), 0);
+        EXPECT_LE(needed, label->contentsRect().width());
+        const QWidget* panelOfIt = label->parentWidget();
+        EXPECT_TRUE(panelOfIt->contentsRect().contains(label->geometry()))
+            << panelOfIt->objectName().toStdString();
+    }
+    struct Value {
+        const char* label;
+        const char* lastLamp;
+    };
+    for (const Value& v : {Value{"LblBADig", "ImBA0"}, Value{"LblBDDig", "ImBD0"}}) {
+        SCOPED_TRACE(v.label);
+        const QWidget* last = lamp(QString::fromLatin1(v.lastLamp));
+        EXPECT_GE(panel()->findChild<QLabel*>(v.label)->x(), last->x() + last->width() + 3);
+    }
 }
 
 TEST_F(FrontPanelTest, BusLampsShowEachBitAndTheValue) {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTextBlock>
 
@@ -26,7 +27,9 @@ TEST_F(MainWindowTest, StartsMaximizedWithAnEmptyProgram) {
     EXPECT_EQ(QApplication::applicationDisplayName(), "Trainset");
     EXPECT_EQ(window().objectName(), "LForm1");
     EXPECT_EQ(window().windowTitle(), "Модель лабораторного стенда УМПК-80");
-    EXPECT_TRUE(window().windowState() & Qt::WindowMaximized);
+    // Maximized with a single border: fixed to the screen's work area by its frame.
+    EXPECT_TRUE(eventually(
+        [&] { return window().frameGeometry() == window().screen()->availableGeometry(); }));
 
     EXPECT_EQ(window().grid().RowCount(), 946);
     EXPECT_EQ(cell(kColPC, 1), "PC>");

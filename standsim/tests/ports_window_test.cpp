@@ -12,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -89,6 +90,27 @@ TEST_F(PortsWindowTest, OpensFromTheViewMenuWithBothGrids) {
         EXPECT_EQ(grid(which)->horizontalHeader()->defaultSectionSize(), 20);
         EXPECT_EQ(grid(which)->verticalHeader()->defaultSectionSize(), 17);
     }
+}
+
+TEST_F(PortsWindowTest, PageTabsShowTheirCaptionsWholeAndScrollWhereTheWindowIsNarrow) {
+    action("All1")->trigger();  // as narrow as the stack window
+    QTabBar* tabs = pages()->tabBar();
+    ASSERT_TRUE(eventually([&] {
+        return ports()->frameGeometry() != ports()->geometry() &&
+               ports()->frameGeometry().width() == 126;
+    }));
+    QApplication::processEvents();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(tabs->tabRect(i).width(),
+                  tabs->fontMetrics().horizontalAdvance(pages()->tabText(i)));
+    }
+    // Both do not fit: the bar offers its scroll arrows.
+    EXPECT_GT(tabs->tabRect(1).right(), tabs->width());
+    bool arrows = false;
+    for (const QToolButton* arrow : tabs->findChildren<QToolButton*>())
+        arrows = arrows || arrow->isVisible();
+    EXPECT_TRUE(arrows);
 }
 
 TEST_F(PortsWindowTest, HeadersCarryTheDigitHintsAndTheBodyNone) {

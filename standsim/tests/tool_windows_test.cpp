@@ -14,7 +14,10 @@
 
 #include "hex_edit.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -358,6 +361,34 @@ TEST_F(ToolWindowsTest, TheRamWindowsEmptyCellsOpenNothing) {
     QString address;
     EXPECT_TRUE(withEditor([&] { openEditorOnRam(3, 2); }, [&] { address = editorLabel("L2"); }));
     EXPECT_EQ(address, "0812");
+}
+
+TEST_F(ToolWindowsTest, TheRamWindowShowsSixteenWholeCellsARowAtItsArrangedSize) {
+    // Every byte value in the grid, so that the widest of them is among the cells.
+    for (int offset = 0; offset < 256; ++offset) {
+        state().Ram.write(offset, static_cast<std::uint8_t>(offset));
+        window().ShowMemCell(offset);
+    }
+    action("All1")->trigger();
+    RamGridView* grid = ramGrid();
+    // Framed and arranged: as wide as the registers and the stack window together.
+    ASSERT_TRUE(eventually([&] {
+        const QRect ram = ramWindow()->frameGeometry();
+        return ram != ramWindow()->geometry() &&
+               ram.width() == registers()->frameGeometry().width() + 126;
+    }));
+    QApplication::processEvents();
+    const QFontMetrics metrics = grid->fontMetrics();
+    EXPECT_LE(grid->columnViewportPosition(16) + grid->columnWidth(16), grid->viewport()->width());
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(grid->columnWidth(0), grid->horizontalHeader()->sectionSizeHint(0));  // "Адрес"
+    // Cells draw their text 2 pixels in and end in a grid line.
+    for (int row = 1; row <= 16; ++row)
+        for (int column = 0; column <= 16; ++column) {
+            const QString text = QString::fromStdString(gridText(grid, column, row));
+            EXPECT_GE(grid->columnWidth(column), metrics.horizontalAdvance(text) + 3)
+                << text.toStdString() << " in column " << column;
+        }
 }
 
 TEST_F(ToolWindowsTest, TheEditorWritesACellIntoEveryGrid) {
