@@ -2,41 +2,21 @@
 // extension, or the request's default for a filter of many kinds; a typed extension is kept.
 
 #include "qt_file_dialogs.h"
+#include "qt_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 
 namespace {
 
-int argc = 1;
-char arg0[] = "qt_file_dialog_suffix_test";
-char* argv[] = {arg0, nullptr};
-
-QApplication& app() {
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
-
-// Calls `act` on the file dialog once it is shown.
-void whenDialogShown(std::function<void(QFileDialog*)> act) {
-    QTimer::singleShot(10, [act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
-                act(dialog);
-                return;
-            }
-        }
-        whenDialogShown(act);
-    });
-}
+using platform::testing::app;
+using platform::testing::whenShown;
 
 TEST(SaveDialogSuffix, FollowsTheSelectedFilterElseTheDefault) {
     app();
@@ -58,7 +38,7 @@ TEST(SaveDialogSuffix, FollowsTheSelectedFilterElseTheDefault) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        whenDialogShown([&](QFileDialog* dialog) {
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
             auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
             types->setCurrentIndex(c.filter);
             emit types->activated(c.filter);
@@ -70,7 +50,7 @@ TEST(SaveDialogSuffix, FollowsTheSelectedFilterElseTheDefault) {
     }
 
     request.defaultSuffix.clear();
-    whenDialogShown([](QFileDialog* dialog) {
+    whenShown<QFileDialog>([](QFileDialog* dialog) {
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText("dump");
         QMetaObject::invokeMethod(dialog, "accept");
     });
