@@ -40,7 +40,7 @@ public:
 private:
     platform::ScriptedMessages m_messages;
     platform::RecordedHelp m_help;
-    platform::QtHandoff m_handoff{pacingSpin()};
+    platform::QtHandoff m_handoff{platform::QtHandoff::forFreeRuns()};
     platform::ScriptedFileDialogs m_dialogs;
     platform::PosixFiles m_files;
     StandApp m_stand;
