@@ -55,6 +55,9 @@ TLForm1::TLForm1(ModelState& state, const WindowServices& services, QWidget* par
       m_options(state, *this, [this] { m_commands.SaveRegFile(); }) {
     buildUi();
     connectCommands();
+    // Read after every instruction: found once, not by name each time.
+    m_stop1 = action("Stop1");
+    m_decoder1 = action("Decoder1");
     FormCreate();
 }
 
@@ -98,7 +101,7 @@ QToolButton* TLForm1::button(const char* name) const {
     return findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
-bool TLForm1::decodingOn() const { return action("Decoder1")->isChecked(); }
+bool TLForm1::decodingOn() const { return m_decoder1->isChecked(); }
 
 void TLForm1::markChanged() { m_state.ProgSaved = false; }
 
@@ -110,7 +113,7 @@ void TLForm1::ReWriteForm() {
 
 void TLForm1::SetPC(bool scroll) {
     // The mnemonic column is rewritten only between runs: it decodes up to the whole program.
-    const bool annotate = !action("Stop1")->isEnabled() && decodingOn();
+    const bool annotate = !m_stop1->isEnabled() && decodingOn();
     const int row = placePCMarker(m_state, m_grid, annotate, m_decoder);
     if (!scroll || row <= 0) return;
     // A free run moves the marker after every instruction; the grid follows once a frame.

@@ -209,6 +209,8 @@ private:
     ProgramCommands m_commands;
     OptionsCommands m_options;  // TLForm7 without its widgets
 
+    QAction* m_stop1 = nullptr;     // "&Останов программы": enabled while a run is active
+    QAction* m_decoder1 = nullptr;  // "&Дешифрация кодов"
     QToolBar* m_toolBar = nullptr;
     QFrame* m_menuBevel = nullptr;
     QWidget* m_programArea = nullptr;  // ScrllBox1
