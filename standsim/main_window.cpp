@@ -172,6 +172,11 @@ void TLForm1::StopRun() { Stop1Click(); }
 
 void TLForm1::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void TLForm1::epilogueMessages() {
+    // Steps and machine cycles process their events every time: they run one instruction.
+    if (!m_state.Running || m_epilogueEvents.due()) ProcessMessages();
+}
+
 void TLForm1::WaitForMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

@@ -21,6 +21,8 @@
 #include "run_control.h"
 #include "stand_host.h"
 
+#include "event_batch.h"
+
 #include <QMainWindow>
 
 #include <string>
@@ -84,6 +86,7 @@ public:
     void StopRun() override;
     void NewProg() override;
     void ProcessMessages() override;
+    void epilogueMessages() override;
     void WaitForMessages() override;
 
     // --- RunView and ProgramWindow ------------------------------------------------------------
@@ -232,6 +235,7 @@ private:
     TLPorts* m_portsWindow = nullptr;
     TLForm2* m_frontPanel = nullptr;
     bool m_closing = false;  // the close check said yes: the window closes
+    platform::EventBatch m_epilogueEvents{std::chrono::microseconds(100)};
 };
 
 }  // namespace standsim

@@ -49,7 +49,7 @@ void Interpreter::epilogue() {
     }
     m_host.ReWriteForm();
     showBusCycle(m_s, m_host, BusCycle::memoryRead(m_s.RegPC, mem(m_s.RegPC)));
-    m_host.ProcessMessages();  // the user may stop, edit or use the panel here
+    m_host.epilogueMessages();  // the user may stop, edit or use the panel here
     if (m_s.StepMode || m_s.CycleMode) {
         m_s.StepMode = false;
         m_s.CycleMode = false;
