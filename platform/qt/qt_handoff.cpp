@@ -34,16 +34,22 @@ inline void cpuRelax() {
 }
 
 // Spins until `ready()` holds or `limit` has passed; returns whether it holds. The clock is read
-// only every few dozen passes: reading it on every pass would cost more than the wait itself.
+// only every few dozen passes, the first time after them: a wait that ends sooner, as most do,
+// reads it never; reading it on every pass would cost more than the wait itself.
 template <class Ready>
 bool spinUntil(Ready ready, std::chrono::microseconds limit) {
     if (limit.count() <= 0) return ready();
     constexpr unsigned kPassesPerClockRead = 32;
-    const Clock::time_point until = Clock::now() + limit;
+    Clock::time_point until{};
     for (unsigned pass = 1;; ++pass) {
         if (ready()) return true;
         cpuRelax();
-        if (pass % kPassesPerClockRead == 0 && Clock::now() >= until) return ready();
+        if (pass % kPassesPerClockRead != 0) continue;
+        const Clock::time_point now = Clock::now();
+        if (until == Clock::time_point{})
+            until = now + limit;
+        else if (now >= until)
+            return ready();
     }
 }
 
@@ -216,9 +222,11 @@ void QtHandoff::serve() {
     m_mailbox.word.fetch_and(~kWakePosted);
     // A task may process events itself (a nested serve runs then) or show a box; each serve
     // keeps its own slice.
+    // The clock is read every few tasks only: a task takes half a microsecond at the least.
+    constexpr unsigned kTasksPerClockRead = 16;
     const Clock::time_point sliceEnd = Clock::now() + m_timing.slice;
-    while (serveOne() || lingerForRequest())
-        if (Clock::now() >= sliceEnd) break;
+    for (unsigned task = 1; serveOne() || lingerForRequest(); ++task)
+        if (task % kTasksPerClockRead == 0 && Clock::now() >= sliceEnd) break;
     // Back to the event loop; a request made meanwhile is served after it.
     listen(false);
     if (requestPending()) requestServe();
