@@ -15,6 +15,7 @@ using Clock = std::chrono::steady_clock;
 //                              Running (its task runs), Ran or Dropped (the answer)
 //                    bit 3     Listening: the GUI thread lingers for the next request
 //                    bit 4     WakePosted: a wake event is on its way to the GUI thread
+//                    bit 5     Resting: the worker will not call for a while
 // A hand-off changes the word five times: the worker claims, posts and empties the slot, the GUI
 // thread takes it and answers, the answer carrying the Listening flag for the linger after it.
 constexpr std::uint32_t kSlot = 7;
@@ -22,6 +23,7 @@ constexpr std::uint32_t kEmpty = 0, kClaimed = 1, kPosted = 2, kRunning = 3, kRa
                         kDropped = 5;
 constexpr std::uint32_t kListening = 8;
 constexpr std::uint32_t kWakePosted = 16;
+constexpr std::uint32_t kResting = 32;
 
 // Tells the core that this is a spin loop: it then lets the other hyper-thread run and wastes
 // less power, and it leaves the loop without a pipeline flush.
@@ -79,7 +81,7 @@ QtHandoff::Timing QtHandoff::forFreeRuns() {
     if (std::thread::hardware_concurrency() <= 1) return Timing{};
     // The worker's spin covers the GUI thread's task and its return from a short stay in its
     // event loop; the linger covers the worker's way from one answer to its next request.
-    return Timing{microseconds(200), microseconds(50), microseconds(1000)};
+    return Timing{microseconds(200), microseconds(50), microseconds(1000), microseconds(20)};
 }
 
 QtHandoff::QtHandoff() : QtHandoff(Timing{}) {}
@@ -109,16 +111,20 @@ bool QtHandoff::call(std::uint64_t run, const std::function<void()>& task) {
     std::uint32_t word = m_mailbox.word.load();
     do {
         if ((word & kSlot) != kEmpty) return queuedCall(run, task);  // another worker has it
-    } while (!m_mailbox.word.compare_exchange_weak(word, (word & ~kSlot) | kClaimed));
+    } while (!m_mailbox.word.compare_exchange_weak(word,
+                                                   (word & ~(kSlot | kResting)) | kClaimed));
     m_mailbox.run = run;
     m_mailbox.task = &task;
     const std::uint32_t old = m_mailbox.word.fetch_add(kPosted - kClaimed);
-    if (!(old & (kListening | kWakePosted))) requestServe();
+    const bool looking = old & kListening;
+    if (!looking && !(old & kWakePosted)) requestServe();
     std::uint32_t answer = kEmpty;
-    waitForAnswer([this, &answer] {
-        answer = m_mailbox.word.load() & kSlot;
-        return answer == kRan || answer == kDropped;
-    });
+    waitForAnswer(
+        [this, &answer] {
+            answer = m_mailbox.word.load() & kSlot;
+            return answer == kRan || answer == kDropped;
+        },
+        looking ? m_timing.spin : m_timing.wakeSpin);
     // Empty again, for the next call; until now no other worker could take this answer.
     m_mailbox.word.fetch_and(~kSlot);
     return answer == kRan;
@@ -131,8 +137,10 @@ bool QtHandoff::queuedCall(std::uint64_t run, const std::function<void()>& task)
         m_queue.push_back(&request);
         m_queued.fetch_add(1);
     }
-    if (!(m_mailbox.word.load() & (kListening | kWakePosted))) requestServe();
-    waitForAnswer([&request] { return request.done.load(); });
+    const bool looking = m_mailbox.word.load() & kListening;
+    if (!looking) requestServe();
+    waitForAnswer([&request] { return request.done.load(); },
+                  looking ? m_timing.spin : m_timing.wakeSpin);
     return request.ran;
 }
 
@@ -144,9 +152,11 @@ void QtHandoff::requestServe() {
     QMetaObject::invokeMethod(&m_receiver, [this] { serve(); }, Qt::QueuedConnection);
 }
 
+void QtHandoff::pausing() { m_mailbox.word.fetch_or(kResting); }
+
 template <class Ready>
-void QtHandoff::waitForAnswer(Ready answered) {
-    if (spinUntil(answered, m_timing.spin)) return;
+void QtHandoff::waitForAnswer(Ready answered, std::chrono::microseconds spin) {
+    if (spinUntil(answered, spin)) return;
     // The counter, not the request, tells the GUI thread to wake us: a queued request may be
     // gone by the time the GUI thread looks.
     m_sleepers.fetch_add(1);
@@ -215,7 +225,9 @@ bool QtHandoff::serveOne() {
 bool QtHandoff::lingerForRequest() {
     if (m_timing.linger.count() <= 0) return false;
     listen(true);
-    return spinUntil([this] { return requestPending(); }, m_timing.linger);
+    spinUntil([this] { return requestPending() || (m_mailbox.word.load() & kResting); },
+              m_timing.linger);
+    return requestPending();
 }
 
 void QtHandoff::serve() {

@@ -18,7 +18,8 @@
 // wake-up per task. It returns to its event loop when no task comes within the linger, and at
 // the latest after one slice, so that painting and input are still served within a frame. The
 // worker waits for its answer by spinning up to its spin time (with a pause instruction, reading
-// the clock every few dozen passes) and then sleeps; an idle worker or GUI thread never spins.
+// the clock every few dozen passes) and then sleeps; it spins only briefly when the GUI thread had
+// to be woken for it. An idle worker or GUI thread never spins, nor one that rests (pausing()).
 //
 // Not handled: a task that never returns keeps its worker waiting (asleep, after its spin).
 
@@ -38,12 +39,16 @@ namespace platform {
 class QtHandoff : public Handoff {
 public:
     struct Timing {
-        // How long a worker spins for its answer before it sleeps.
+        // How long a worker spins for its answer before it sleeps, when the GUI thread was
+        // waiting for its request.
         std::chrono::microseconds spin{0};
         // How long the GUI thread, after a task, waits spinning for the next one.
         std::chrono::microseconds linger{0};
         // The longest run of tasks the GUI thread serves before it returns to its event loop.
         std::chrono::microseconds slice{1000};
+        // How long a worker spins when its request had to wake the GUI thread, which is then
+        // busy in its event loop or asleep.
+        std::chrono::microseconds wakeSpin{0};
     };
     // For a worker that hands one short task after another (a free run): spin and linger where
     // another core runs the other thread meanwhile; on one core they would only steal its time.
@@ -58,6 +63,8 @@ public:
 
     bool call(std::uint64_t run, const std::function<void()>& task) override;
     void deliverPending() override;
+    // The GUI thread stops lingering for the worker's next request until it comes.
+    void pausing() override;
 
 private:
     struct Request;
@@ -81,7 +88,7 @@ private:
     void finish(Request& request, bool ran);
     void wakeSleepers();
     template <class Ready>
-    void waitForAnswer(Ready answered);
+    void waitForAnswer(Ready answered, std::chrono::microseconds spin);
 
     const Timing m_timing;
     QObject m_receiver;  // lives on the GUI thread; the wake events are queued to it

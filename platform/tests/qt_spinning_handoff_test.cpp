@@ -31,7 +31,7 @@ QApplication& app() {
 using std::chrono::microseconds;
 
 platform::QtHandoff::Timing spinning(microseconds spin) {
-    return {spin, microseconds(50), microseconds(1000)};
+    return {spin, microseconds(50), microseconds(1000), microseconds(20)};
 }
 
 // Counts the queued calls (the wake events of the hand-off) that the GUI thread's event loop
@@ -141,6 +141,38 @@ TEST(SpinningQtHandoff, TheEventLoopIsServedWhileTasksKeepComing) {
     while (!finished) handoff.deliverPending();
     worker.join();
     EXPECT_TRUE(timerFired);
+}
+
+TEST(SpinningQtHandoff, TheGuiThreadDoesNotLingerForAWorkerThatPauses) {
+    app();
+    // A linger far longer than the test: only the worker's pause lets the event loop run.
+    using std::chrono::seconds;
+    platform::QtHandoff handoff{{microseconds(200), seconds(30), seconds(60), microseconds(20)}};
+    const auto run = handoff.openRun();
+    std::atomic<bool> timerFired{false};
+    const std::function<void()> startTimer = [&] {
+        QTimer::singleShot(0, [&] { timerFired = true; });
+    };
+    std::atomic<bool> resume{false};
+    std::atomic<bool> finished{false};
+    bool second = false;
+    std::thread worker([&] {
+        handoff.call(run, startTimer);
+        handoff.pausing();  // a paced run rests now
+        while (!resume) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        second = handoff.call(run, [] {});  // the rest is over: served as before
+        handoff.pausing();
+        finished = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + seconds(10);
+    while (!timerFired && std::chrono::steady_clock::now() < deadline) handoff.deliverPending();
+    EXPECT_TRUE(timerFired);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, seconds(10));  // not after the linger
+    resume = true;
+    while (!finished) handoff.deliverPending();
+    worker.join();
+    EXPECT_TRUE(second);
 }
 
 TEST(SpinningQtHandoff, ATaskWaitingInTheEventLoopGetsAnotherWorkersTask) {

@@ -66,8 +66,10 @@ void TThr::Execute() {
         if (m_terminated) break;
         if (!pacer) continue;
         pacer->add(m_lastStates);
-        if (const auto until = pacer->restUntil(ClockPacer::Clock::now()))
+        if (const auto until = pacer->restUntil(ClockPacer::Clock::now())) {
+            m_handoff.pausing();  // the window thread need not wait for the next instruction
             if (!restUntil(*until)) break;
+        }
     }
     m_finished = true;
 }
