@@ -7,19 +7,16 @@
 #include "emulator.h"
 #include "main_dialog.h"
 #include "message_service.h"
+#include "qt_benchmarks.h"
 #include "qt_message_service.h"
 #include "stand_rate.h"
 #include "test_support.h"
 
-#include <QApplication>
-#include <QEventLoop>
 #include <QPushButton>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -46,16 +43,8 @@ void FreeRunEveryViewOpen(benchmark::State& bench) {
         benchmarks::runAgainstStand(bench, [&] {
             std::copy(kLoop.begin(), kLoop.end(), cpu.memory);
             dialog.command(ids::kReset);
-            // The end of the run is looked for once a millisecond from the dialog's event loop.
-            QEventLoop loop;
-            QTimer watch;
-            watch.setTimerType(Qt::PreciseTimer);
-            QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-                if (!dialog.shell().isRunning()) loop.quit();
-            });
-            watch.start(1);
             run->click();
-            loop.exec();
+            benchmarks::runEventLoopUntil([&] { return !dialog.shell().isRunning(); });
             if (cpu.pc != kAfterHlt) bench.SkipWithError("the program did not end at its HLT");
         });
     }
@@ -65,11 +54,4 @@ BENCHMARK(FreeRunEveryViewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchmarks::runWithApplication(argc, argv); }

@@ -2,16 +2,15 @@
 // that does nothing: the floor under every free run's rate, for the sleeping and the spinning
 // hand-off.
 
+#include "qt_benchmarks.h"
 #include "qt_handoff.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -46,11 +45,4 @@ BENCHMARK(SpinningHandoff)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchmarks::runWithApplication(argc, argv); }

@@ -5,6 +5,8 @@
 
 #include "stand_benchmark.h"
 
+#include "qt_benchmarks.h"
+
 #include "main_window.h"
 
 #include <QAction>
@@ -48,4 +50,4 @@ BENCHMARK(FreeRunPanelShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) { return standsim::runWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return benchmarks::runWithApplication(argc, argv); }

@@ -2,11 +2,10 @@
 
 #include "mem_cell.h"
 #include "model_state.h"
+#include "qt_benchmarks.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
@@ -44,28 +43,10 @@ void BenchmarkStand::setTrackBar(int position) { window().options().TrckBar1Chan
 
 void BenchmarkStand::runToHalt(benchmark::State& bench, std::uint16_t haltPC) {
     window().Reset1Click();
-    // The window thread runs its own event loop during the run, as in the program; the end of
-    // the run is looked for once a millisecond.
-    QEventLoop loop;
-    QTimer watch;
-    watch.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-        if (!window().runs().runActive()) loop.quit();
-    });
-    watch.start(1);
     m_run->click();
-    loop.exec();
+    benchmarks::runEventLoopUntil([this] { return !window().runs().runActive(); });
     window().runs().waitForThreads();
     if (m_stand.state().RegPC != haltPC) bench.SkipWithError("the program did not end at its HLT");
-}
-
-int runWindowBenchmarks(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
 
 }  // namespace standsim

@@ -8,7 +8,7 @@
 //   BenchmarkStand stand{benchmarks::countingLoop(0x0800)};
 //   for (auto _ : bench) stand.runToHalt(bench, 0x080A);   // the PC after the HLT
 //   ...
-//   int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }
+//   int main(int argc, char** argv) { return benchmarks::runWithApplication(argc, argv); }
 
 #include "startup.h"
 
@@ -50,9 +50,5 @@ private:
     StandApp m_stand;
     QToolButton* m_run = nullptr;
 };
-
-// The benchmarks' main: the application object (offscreen unless a platform is named), then
-// Google Benchmark with the command line.
-int runWindowBenchmarks(int argc, char** argv);
 
 }  // namespace standsim

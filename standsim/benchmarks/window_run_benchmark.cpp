@@ -5,6 +5,8 @@
 
 #include "stand_benchmark.h"
 
+#include "qt_benchmarks.h"
+
 #include "stand_rate.h"
 
 #include <benchmark/benchmark.h>
@@ -27,4 +29,4 @@ BENCHMARK(RunAtTheStandsClock)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 
 }  // namespace
 
-int main(int argc, char** argv) { return standsim::runWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return benchmarks::runWithApplication(argc, argv); }
