@@ -198,7 +198,8 @@ bool QtHandoff::serveOne() {
     if ((m_mailbox.word.load() & kSlot) == kPosted) {
         // Running first, and not listening: a task that processes events may serve again,
         // nested, and must not find its own request there, while another worker's request made
-        // meanwhile wakes that nested serve.
+        // meanwhile wakes that nested serve. One change of the word for both (the unsigned
+        // difference wraps where it clears the flag).
         m_mailbox.word.fetch_add(kRunning - kPosted - (m_listening ? kListening : 0));
         m_listening = false;
         const bool ran = deliver(m_mailbox.run, *m_mailbox.task);
