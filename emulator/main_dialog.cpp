@@ -35,6 +35,7 @@ MainDialog::MainDialog(Emulator& emulator, DialogServices services, std::string 
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services),
+      m_handoff(platform::QtHandoff::forFreeRuns()),
       m_shell(emulator.cpuState(), emulator.commandProcs(),
               {services.messages, services.files, services.fileStore, m_handoff}, *this),
       m_portHost(emulator.cpuState(), emulator.portSlots(), m_shell, services.messages,

@@ -75,6 +75,8 @@ private:
     void applyRegisters();
 
     DialogServices m_services;
+    // The run worker hands the register refresh over after every instruction: the spinning
+    // hand-off then costs no thread wake-up per instruction.
     platform::QtHandoff m_handoff;
     EmulatorShell m_shell;
     PortHost m_portHost;

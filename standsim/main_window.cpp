@@ -56,6 +56,9 @@ TLForm1::TLForm1(ModelState& state, const WindowServices& services, QWidget* par
     buildUi();
     connectCommands();
     watchFrames();
+    // Read after every instruction: found once, not by name each time.
+    m_stop1 = action("Stop1");
+    m_decoder1 = action("Decoder1");
     FormCreate();
 }
 
@@ -99,7 +102,7 @@ QToolButton* TLForm1::button(const char* name) const {
     return findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
-bool TLForm1::decodingOn() const { return action("Decoder1")->isChecked(); }
+bool TLForm1::decodingOn() const { return m_decoder1->isChecked(); }
 
 void TLForm1::markChanged() { m_state.ProgSaved = false; }
 
@@ -111,7 +114,7 @@ void TLForm1::ReWriteForm() {
 
 void TLForm1::SetPC(bool scroll) {
     // The mnemonic column is rewritten only between runs: it decodes up to the whole program.
-    const bool annotate = !action("Stop1")->isEnabled() && decodingOn();
+    const bool annotate = !m_stop1->isEnabled() && decodingOn();
     const int row = placePCMarker(m_state, m_grid, annotate, m_decoder);
     if (!scroll || row <= 0) return;
     // A free run moves the marker after every instruction; the grid follows once a frame.
@@ -169,6 +172,11 @@ std::string TLForm1::BreakpointCell(int row) const { return m_grid.Cells(kColBre
 void TLForm1::StopRun() { Stop1Click(); }
 
 void TLForm1::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void TLForm1::epilogueMessages() {
+    // Steps and machine cycles process their events every time: they run one instruction.
+    if (!m_state.Running || m_epilogueEvents.due()) ProcessMessages();
+}
 
 void TLForm1::WaitForMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

@@ -22,6 +22,8 @@
 #include "run_control.h"
 #include "stand_host.h"
 
+#include "event_batch.h"
+
 #include <QMainWindow>
 
 #include <string>
@@ -86,6 +88,7 @@ public:
     void StopRun() override;
     void NewProg() override;
     void ProcessMessages() override;
+    void epilogueMessages() override;
     void WaitForMessages() override;
 
     // --- RunView and ProgramWindow ------------------------------------------------------------
@@ -221,6 +224,8 @@ private:
     ProgramCommands m_commands;
     OptionsCommands m_options;  // TLForm7 without its widgets
 
+    QAction* m_stop1 = nullptr;     // "&Останов программы": enabled while a run is active
+    QAction* m_decoder1 = nullptr;  // "&Дешифрация кодов"
     QToolBar* m_toolBar = nullptr;
     QFrame* m_menuBevel = nullptr;
     QWidget* m_programArea = nullptr;  // ScrllBox1
@@ -243,6 +248,7 @@ private:
     TLForm2* m_frontPanel = nullptr;
     bool m_closing = false;     // the close check said yes: the window closes
     FrameTimer m_followFrames;  // the tool windows follow new frames once these have settled
+    platform::EventBatch m_epilogueEvents{std::chrono::microseconds(100)};
 };
 
 }  // namespace standsim

@@ -170,7 +170,16 @@ void ProgramGridView::setCurrentRowSoon(int row) {
 }
 
 void ProgramGridView::applyPendingRow() {
-    if (m_pendingRow >= 0) setCurrentRow(m_pendingRow);
+    if (m_pendingRow < 0) return;
+    // Moving the current cell would close a cell editor the user has open and drop what was
+    // typed: the row waits until the editor is closed.
+    if (state() == EditingState) return;
+    setCurrentRow(m_pendingRow);
+}
+
+void ProgramGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (m_pendingRow >= 0) m_frame.request();  // the row asked for meanwhile, with the next frame
 }
 
 void ProgramGridView::keyPressEvent(QKeyEvent* event) {

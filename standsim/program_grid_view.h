@@ -60,9 +60,11 @@ public:
     // Makes `row` current in the byte column's place of the current column, scrolling to it.
     void setCurrentRow(int row);
     // The same, made with the next frame; a later call within the frame replaces it. For a free
-    // run, which moves the current row after every instruction.
+    // run, which moves the current row after every instruction. While the user has a cell
+    // editor open, the current cell and the editor stay where they are; the row is made current
+    // once the editor is closed.
     void setCurrentRowSoon(int row);
-    // Makes a row asked for with setCurrentRowSoon current now.
+    // Makes a row asked for with setCurrentRowSoon current now, unless a cell editor is open.
     void applyPendingRow();
     int currentRow() const { return currentIndex().row(); }
 
@@ -82,6 +84,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void fitRows();

@@ -207,13 +207,19 @@ void TLForm5::buildUi() {
 
 // Every edit of the window with the text it shows. QLineEdit::setText lays the text out, which
 // costs more than an instruction: during a free run the texts reach the edits once a frame,
-// while the change rules run at once with each new text, as for any write.
+// while the change rules run at once with each new text, as for any write. A refresh compares
+// the model value as a number first: after most instructions most values are as they were, and
+// making their texts anew would cost more than the instruction.
 struct TLForm5::Field {
+    static constexpr int kUnknown = -1;  // the text is not known to be that of a model value
+
     QLineEdit* edit = nullptr;
     QString text;                              // what the edit shows, or shows with the next frame
     bool pending = false;                      // text not yet in the edit
+    std::function<int()> value;                // the model value, whose text model() gives
     std::function<QString()> model;            // the model value's text
     std::function<void(const QString&)> rule;  // the change rule; none for FLEdit2 and MemEdit
+    int shownValue = kUnknown;                 // the value whose text `text` is
 };
 
 TLForm5::~TLForm5() = default;
@@ -232,18 +238,21 @@ void TLForm5::connectEdits() {
     // Each edit starts showing its model value, so that the first ReWriteForm finds the same
     // texts and runs no change rule: the PC rule would otherwise show a fetch on the front
     // panel's bus over the start-up state that the panel shows.
-    const auto add = [this](QLineEdit* edit, std::function<QString()> model,
+    const auto add = [this](QLineEdit* edit, std::function<int()> value,
+                            std::function<QString()> model,
                             std::function<void(const QString&)> rule) {
         {
             const QSignalBlocker quiet(edit);
             edit->setText(model());
         }
-        m_fields.push_back({edit, edit->text(), false, std::move(model), std::move(rule)});
+        m_fields.push_back(
+            {edit, edit->text(), false, std::move(value), std::move(model), std::move(rule)});
         edit->installEventFilter(this);  // hints
         if (auto* typed = qobject_cast<HexEdit*>(edit)) {
             connect(typed, &QLineEdit::textChanged, this, [this, typed](const QString& text) {
                 Field& f = field(typed);
                 f.text = text;
+                f.shownValue = Field::kUnknown;  // typed, or written by a rule
                 f.pending = false;
                 f.rule(text);
             });
@@ -252,27 +261,39 @@ void TLForm5::connectEdits() {
     };
 
     add(
-        m_flagEdit, [this, hex] { return hex(ByteToHex(m_state.RegF)); },
+        m_flagEdit, [this] { return m_state.RegF; },
+        [this, hex] { return hex(ByteToHex(m_state.RegF)); },
         [this](const QString& text) { flagChanged(text); });
-    add(m_bits, [this] { return m_bits->text(); }, {});
+    // The bit string's flag characters follow RegF (Flags); its value is RegF too.
+    add(m_bits, [this] { return m_state.RegF; }, [this] { return m_bits->text(); }, {});
     add(
-        m_pcEdit, [this, hex] { return hex(wordToHex(m_state.RegPC)); },
+        m_pcEdit, [this] { return m_state.RegPC; },
+        [this, hex] { return hex(wordToHex(m_state.RegPC)); },
         [this](const QString& text) { pcChanged(text); });
     add(
-        m_spEdit, [this, hex] { return hex(wordToHex(m_state.RegSP)); },
+        m_spEdit, [this] { return m_state.RegSP; },
+        [this, hex] { return hex(wordToHex(m_state.RegSP)); },
         [this](const QString& text) { spChanged(text); });
     for (const ByteRegister& r : kRegisters) {
         std::uint8_t& reg = m_state.*r.reg;
         const bool hl = r.reg == &ModelState::RegH || r.reg == &ModelState::RegL;
         add(
-            findChild<HexEdit*>(QString::fromLatin1(r.edit)),
+            findChild<HexEdit*>(QString::fromLatin1(r.edit)), [&reg] { return reg; },
             [&reg, hex] { return hex(ByteToHex(reg)); },
             [this, &reg, hl](const QString& text) {
                 commitRegisterText(reg, text.toStdString());
                 if (hl) refreshMemBox();
             });
     }
-    add(m_memEdit, [this] { return QString::fromStdString(memBoxText(m_state)); }, {});
+    // The box shows the cell at H.L, or nothing when H.L lies outside RAM.
+    constexpr int kNoCell = 0x100;
+    add(
+        m_memEdit,
+        [this] {
+            const std::uint16_t hl = pairHL(m_state);
+            return hl < kRamFirst || hl > kRamLast ? kNoCell : m_state.Ram.read(ramIndex(hl));
+        },
+        [this] { return QString::fromStdString(memBoxText(m_state)); }, {});
     Q_ASSERT(m_fields[kFlagField].edit == m_flagEdit && m_fields[kPCField].edit == m_pcEdit &&
              m_fields[kSPField].edit == m_spEdit && m_fields.back().edit == m_memEdit);
 
@@ -303,6 +324,7 @@ void TLForm5::connectEdits() {
 void TLForm5::show(Field& f, const QString& text) {
     if (f.text == text) return;  // an identical text runs no change rule
     f.text = text;
+    f.shownValue = Field::kUnknown;
     if (m_state.Running) {
         f.pending = true;
         m_frame.request();
@@ -325,7 +347,15 @@ void TLForm5::showPendingTexts() {
     }
 }
 
-void TLForm5::rewrite(Field& f) { show(f, f.model()); }
+void TLForm5::rewrite(Field& f) {
+    const int value = f.value();
+    if (value == f.shownValue) return;  // the same text again: nothing to show, no rule to run
+    const QString text = f.model();
+    show(f, text);
+    // Unless the rule that ran changed the text or the value, the field now shows this value.
+    if (f.shownValue == Field::kUnknown && f.text == text && f.value() == value)
+        f.shownValue = value;
+}
 
 void TLForm5::ReWriteForm() {
     const bool outer = !m_inReWriteForm;  // a change rule may refresh the window again
@@ -340,7 +370,9 @@ void TLForm5::ReWriteForm() {
 
 void TLForm5::Flags() {
     Field& bits = field(m_bits);
+    if (bits.shownValue == m_state.RegF) return;  // its flag characters show RegF already
     show(bits, QString::fromStdString(standsim::Flags(bits.text.toStdString(), m_state.RegF)));
+    bits.shownValue = m_state.RegF;
 }
 
 void TLForm5::refreshMemBox() { rewrite(field(m_memEdit)); }

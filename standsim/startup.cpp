@@ -93,9 +93,10 @@ int runStandsim(int argc, char** argv) {
     platform::installProgramMessageService(&boxes);
     platform::QtLinkOpener links;
     platform::FileHelp help{links, platform::programFolder()};
-    // A free run hands over one short instruction after another: the pacing thread waits for
-    // each by spinning briefly, which keeps the rate from being that of two thread wake-ups.
-    platform::QtHandoff handoff{pacingSpin()};
+    // A free run hands over one short instruction after another: the pacing thread and the
+    // window thread wait for each other by spinning briefly, with no thread wake-up per
+    // instruction.
+    platform::QtHandoff handoff{platform::QtHandoff::forFreeRuns()};
     platform::QtFileDialogs dialogs;
     platform::PosixFiles files;
 

@@ -13,21 +13,14 @@
 #include "main_window.h"
 #include "model_state.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace standsim {
 
 class TF1;
 
 inline constexpr const char* kApplicationTitle = "Trainset";
-// How long the pacing thread spins for an instruction before it sleeps (see QtHandoff): a
-// millisecond where another core runs the window thread meanwhile, never on a single core.
-inline std::chrono::microseconds pacingSpin() {
-    return std::chrono::microseconds(std::thread::hardware_concurrency() > 1 ? 1000 : 0);
-}
 
 class StandApp {
 public:

@@ -1,23 +1,26 @@
 #include "register_texts.h"
 
 #include "control_ids.h"
-#include "texts.h"
-
-#include <cstdio>
 
 namespace emulator {
 
-std::string byteText(std::uint8_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, texts::kByteFormat, value);
+namespace {
+
+// The digits of "%02X" and "%04X" without the formatter: the run worker has the registers shown
+// after every instruction, and twelve formatted texts would cost more than the instruction.
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+std::string hexText(unsigned value, int digits) {
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4) text[i] = kHexDigits[value & 0xF];
     return text;
 }
 
-std::string wordText(std::uint16_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, texts::kWordFormat, value);
-    return text;
-}
+}  // namespace
+
+std::string byteText(std::uint8_t value) { return hexText(value, 2); }
+
+std::string wordText(std::uint16_t value) { return hexText(value, 4); }
 
 std::string FlagsToBinary(std::uint8_t flags) {
     std::string text(8, '0');

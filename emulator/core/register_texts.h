@@ -25,8 +25,8 @@ using RegisterTexts = std::array<StaticText, kRegisterStaticCount>;
 
 RegisterTexts registerTexts(const CpuState& state);
 
-std::string byteText(std::uint8_t value);
-std::string wordText(std::uint16_t value);
+std::string byteText(std::uint8_t value);   // "%02X"
+std::string wordText(std::uint16_t value);  // "%04X"
 std::string FlagsToBinary(std::uint8_t flags);
 
 }  // namespace emulator

@@ -1,39 +1,31 @@
-// Free-run rate of the emulator with the register display live: dialog 100 offscreen over the
-// real orbel.so, a counting loop run from Run to its HLT, the registers handed to the GUI thread
-// after every instruction as in the program. Reports instructions per second.
+// The emulator's free run of the counting loop as a user makes it: dialog 100 shown offscreen
+// with its register display and memory view over the real orbel.so, Run pressed, and the
+// dialog's own event loop serving the worker's register refresh after every instruction until
+// the run has ended. Reports instructions per second and the ratio to the stand's rate
+// (vs_stand, at least 1).
 
 #include "emulator.h"
 #include "main_dialog.h"
 #include "message_service.h"
+#include "qt_benchmarks.h"
 #include "qt_message_service.h"
+#include "stand_rate.h"
 #include "test_support.h"
 
-#include <QApplication>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace {
 
 using namespace emulator;
 
-// LXI B,count; loop: DCX B; MOV A,B; ORA C; JNZ loop; HLT: 4 instructions a turn.
-void loadCountingLoop(CpuState& state, std::uint16_t count) {
-    const std::uint8_t program[] = {0x01,
-                                    static_cast<std::uint8_t>(count),
-                                    static_cast<std::uint8_t>(count >> 8),
-                                    0x0B,
-                                    0x78,
-                                    0xB1,
-                                    0xC2,
-                                    0x03,
-                                    0x00,
-                                    0x76};
-    std::copy(std::begin(program), std::end(program), state.memory);
-}
+constexpr auto kLoop = benchmarks::countingLoop(0x0000);
+constexpr std::uint16_t kAfterHlt = 0x000A;
 
-void FreeRunWithLiveRegisters(benchmark::State& bench) {
+void FreeRunEveryViewOpen(benchmark::State& bench) {
     platform::ScriptedMessages messages;
     platform::ScriptedFileDialogs files;
     platform::PosixFiles fileStore;
@@ -44,28 +36,24 @@ void FreeRunWithLiveRegisters(benchmark::State& bench) {
         bench.SkipWithError("orbel.so did not load: build target orbel first");
         return;
     }
-    MainDialog dialog(emulator, {messages, files, fileStore, help, links}, testing::programPath());
-    dialog.show();
-    constexpr std::uint16_t kTurns = 5000;
-    constexpr std::int64_t kInstructions = 2 + 4 * std::int64_t{kTurns};
-    for (auto _ : bench) {
-        loadCountingLoop(emulator.cpuState(), kTurns);
-        dialog.command(ids::kReset);
-        dialog.command(ids::kRun);
-        while (dialog.shell().isRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    {
+        MainDialog dialog(emulator, {messages, files, fileStore, help, links},
+                          testing::programPath());
+        dialog.show();
+        auto* run = dialog.findChild<QPushButton*>(QString::number(ids::kRun));
+        CpuState& cpu = emulator.cpuState();
+        benchmarks::runAgainstStand(bench, [&] {
+            std::copy(kLoop.begin(), kLoop.end(), cpu.memory);
+            dialog.command(ids::kReset);
+            run->click();
+            benchmarks::runEventLoopUntil([&] { return !dialog.shell().isRunning(); });
+            if (cpu.pc != kAfterHlt) bench.SkipWithError("the program did not end at its HLT");
+        });
     }
-    bench.SetItemsProcessed(bench.iterations() * kInstructions);
     emulator.freeEmulator(messages);
 }
-BENCHMARK(FreeRunWithLiveRegisters)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FreeRunEveryViewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchmarks::runWithApplication(argc, argv); }

@@ -3,9 +3,11 @@
 #include "control_ids.h"
 #include "memory_view.h"
 #include "register_texts.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -33,6 +35,19 @@ TEST(RegisterTexts, BytesAndWordsInUpperCaseHexFlagsAsBits) {
         {ids::kFlags, "11010111"}, {ids::kMemoryAtPc, "3C"}, {ids::kMemoryAtSp, "F1"},
     };
     EXPECT_EQ(byId(registerTexts(s)), expected);
+}
+
+TEST(RegisterTexts, BytesAndWordsAreWhatTheirFormatsGive) {
+    char expected[8];
+    for (unsigned v = 0; v <= 0xFF; ++v) {
+        std::snprintf(expected, sizeof expected, texts::kByteFormat, v);
+        ASSERT_EQ(byteText(static_cast<std::uint8_t>(v)), expected) << v;
+    }
+    for (unsigned v = 0; v <= 0xFFFF; v += 0x0123) {
+        std::snprintf(expected, sizeof expected, texts::kWordFormat, v);
+        ASSERT_EQ(wordText(static_cast<std::uint16_t>(v)), expected) << v;
+    }
+    EXPECT_EQ(wordText(0xFFFF), "FFFF");
 }
 
 TEST(RegisterTexts, FlagBitsMostSignificantFirst) {

@@ -35,6 +35,10 @@ public:
     // GUI thread. Delivers the tasks waiting now; in a program, also the pending window events.
     virtual void deliverPending() = 0;
 
+    // Worker thread. Tells that its next call will not come for a while (a paced run rests), so
+    // that nothing waits for it meanwhile.
+    virtual void pausing() {}
+
 protected:
     // GUI thread, when a task arrives.
     bool deliver(std::uint64_t run, const std::function<void()>& task);

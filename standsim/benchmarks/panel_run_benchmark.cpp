@@ -1,8 +1,11 @@
-// How many instructions per second a free run makes with the front panel and the ports window
-// shown, against the same run with them hidden: a program that writes the display after every
-// few instructions and the bus lamps that change after every one of them.
+// How many instructions per second a free run makes with every view open, against the same run
+// with the front panel and the ports window closed: a program that writes the display after
+// every few instructions and the bus lamps that change after every one of them. The panel shows
+// its lamps and digits once a frame, so both should run alike.
 
 #include "stand_benchmark.h"
+
+#include "qt_benchmarks.h"
 
 #include "main_window.h"
 
@@ -10,8 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
-#include <initializer_list>
 
 namespace {
 
@@ -20,7 +23,7 @@ namespace {
 //   digit: MOV A,C; OUT 07h; OUT 06h; INR C; MOV A,C; CPI 06h; JNZ digit
 //          MVI C,00h; DCR B; JNZ digit; HLT
 // 1 + 256 * (6 * 7 + 3) + 1 instructions.
-constexpr std::initializer_list<std::uint8_t> kScan = {
+constexpr std::array<std::uint8_t, 22> kScan = {
     0x01, 0x00, 0x00,              // 0800 LXI B,0000h
     0x79, 0xD3, 0x07, 0xD3, 0x06,  // 0803 MOV A,C; OUT 07h; OUT 06h
     0x0C, 0x79, 0xFE, 0x06,        // 0808 INR C; MOV A,C; CPI 06h
@@ -32,9 +35,9 @@ constexpr int kInstructions = 1 + 256 * (6 * 7 + 3) + 1;
 
 void FreeRun(benchmark::State& bench, bool panelShown) {
     standsim::BenchmarkStand stand{kScan};
-    if (panelShown) {
-        stand.window().findChild<QAction*>("Display1")->trigger();
-        stand.window().findChild<QAction*>("Ports1")->trigger();
+    if (!panelShown) {
+        stand.window().findChild<QWidget*>("LForm2")->close();
+        stand.window().findChild<QWidget*>("LPorts")->close();
     }
     for (auto _ : bench) stand.runToHalt(bench, 0x0816);
     bench.SetItemsProcessed(bench.iterations() * kInstructions);
@@ -47,4 +50,4 @@ BENCHMARK(FreeRunPanelShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) { return standsim::runWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return benchmarks::runWithApplication(argc, argv); }

@@ -2,7 +2,9 @@
 
 #include "mem_cell.h"
 #include "model_state.h"
+#include "qt_benchmarks.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QToolButton>
 
@@ -22,31 +24,29 @@ std::string freshSettings() {
 
 }  // namespace
 
-BenchmarkStand::BenchmarkStand(std::initializer_list<std::uint8_t> program)
+BenchmarkStand::BenchmarkStand(std::span<const std::uint8_t> program)
     : m_stand{{m_messages, m_help, m_handoff, m_dialogs, m_files, freshSettings()}} {
     m_stand.start();
     int offset = 0;
     for (std::uint8_t b : program) writeRam(m_stand.state(), window(), offset++, b);
     m_run = window().findChild<QToolButton*>("SBttnRun");
+    window().findChild<QAction*>("All1")->trigger();
+    QApplication::processEvents();  // the views shown and laid out
 }
 
-BenchmarkStand::~BenchmarkStand() { window().hide(); }
+BenchmarkStand::~BenchmarkStand() {
+    window().CloseAll1Click();
+    window().hide();
+}
+
+void BenchmarkStand::setTrackBar(int position) { window().options().TrckBar1Change(position); }
 
 void BenchmarkStand::runToHalt(benchmark::State& bench, std::uint16_t haltPC) {
     window().Reset1Click();
     m_run->click();
-    while (window().runs().runActive()) QApplication::processEvents();
+    benchmarks::runEventLoopUntil([this] { return !window().runs().runActive(); });
     window().runs().waitForThreads();
     if (m_stand.state().RegPC != haltPC) bench.SkipWithError("the program did not end at its HLT");
-}
-
-int runWindowBenchmarks(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
 
 }  // namespace standsim

@@ -1,12 +1,14 @@
 #pragma once
-// The real stand for the window benchmarks: started offscreen with scripted message boxes and
-// file dialogs, a program written into its RAM, and per iteration one free run from Reset to the
-// program's HLT, started with the Run button as a user starts it.
+// The real stand for the window benchmarks, run as a user runs it: started offscreen with
+// scripted message boxes and file dialogs, a program written into its RAM, every view open (the
+// registers, stack, ports and RAM windows and the front panel, as "&Все" opens them), and per
+// iteration one run from Reset to the program's HLT, started with the Run button and served by
+// the window's own event loop until it has ended.
 //
-//   BenchmarkStand stand{kCountDown};
+//   BenchmarkStand stand{benchmarks::countingLoop(0x0800)};
 //   for (auto _ : bench) stand.runToHalt(bench, 0x080A);   // the PC after the HLT
 //   ...
-//   int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }
+//   int main(int argc, char** argv) { return benchmarks::runWithApplication(argc, argv); }
 
 #include "startup.h"
 
@@ -19,7 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 
 class QToolButton;
 
@@ -27,28 +29,26 @@ namespace standsim {
 
 class BenchmarkStand {
 public:
-    // Starts the stand and writes `program` into RAM from 0800h.
-    explicit BenchmarkStand(std::initializer_list<std::uint8_t> program);
+    // Starts the stand, writes `program` into RAM from 0800h and opens every view.
+    explicit BenchmarkStand(std::span<const std::uint8_t> program);
     ~BenchmarkStand();  // hides the main window before the stand goes
 
     TLForm1& window() { return m_stand.mainWindow(); }
+    // The speed track bar TrckBar1 moved to `position`, as in the options dialog.
+    void setTrackBar(int position);
 
-    // Reset, Run, and the events processed until the run has ended and its thread is gone; a
-    // run that ends elsewhere than at `haltPC` fails the benchmark.
+    // Reset, Run, and the window's event loop until the run has ended and its thread is gone;
+    // a run that ends elsewhere than at `haltPC` fails the benchmark.
     void runToHalt(benchmark::State& bench, std::uint16_t haltPC);
 
 private:
     platform::ScriptedMessages m_messages;
     platform::RecordedHelp m_help;
-    platform::QtHandoff m_handoff{pacingSpin()};
+    platform::QtHandoff m_handoff{platform::QtHandoff::forFreeRuns()};
     platform::ScriptedFileDialogs m_dialogs;
     platform::PosixFiles m_files;
     StandApp m_stand;
     QToolButton* m_run = nullptr;
 };
-
-// The benchmarks' main: the application object (offscreen unless a platform is named), then
-// Google Benchmark with the command line.
-int runWindowBenchmarks(int argc, char** argv);
 
 }  // namespace standsim

@@ -1,28 +1,32 @@
-// How many instructions per second a free run makes at the speed track bar's top position with
-// the main window shown: each instruction handed over by the pacing thread, every refresh, the
-// grid's PC marker and the pending events, as in the program.
+// Standsim's runs of the counting loop as a user makes them, with every view open: a free run at
+// the speed track bar's top position (as fast as the machine allows), and a run at position 2,
+// which keeps to the stand's 2 MHz clock. Each reports instructions per second and the ratio to
+// the stand's rate (vs_stand): at least 1 for the free run, within 5% of 1 at position 2.
 
 #include "stand_benchmark.h"
 
-#include <benchmark/benchmark.h>
+#include "qt_benchmarks.h"
 
-#include <cstdint>
-#include <initializer_list>
+#include "stand_rate.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
-// LXI B,0A00h; loop: DCX B; MOV A,B; ORA C; JNZ loop; HLT: 2 + 4 * 2560 instructions.
-constexpr std::initializer_list<std::uint8_t> kCountDown = {0x01, 0x00, 0x0A, 0x0B, 0x78,
-                                                            0xB1, 0xC2, 0x03, 0x08, 0x76};
-constexpr int kInstructions = 2 + 4 * 0x0A00;
+constexpr auto kLoop = benchmarks::countingLoop(0x0800);
+constexpr std::uint16_t kAfterHlt = 0x080A;
 
-void FreeRunWithWindow(benchmark::State& bench) {
-    standsim::BenchmarkStand stand{kCountDown};
-    for (auto _ : bench) stand.runToHalt(bench, 0x080A);
-    bench.SetItemsProcessed(bench.iterations() * kInstructions);
+void run(benchmark::State& bench, int trackBar) {
+    standsim::BenchmarkStand stand{kLoop};
+    stand.setTrackBar(trackBar);
+    benchmarks::runAgainstStand(bench, [&] { stand.runToHalt(bench, kAfterHlt); });
 }
-BENCHMARK(FreeRunWithWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void FreeRunEveryViewOpen(benchmark::State& bench) { run(bench, 1); }
+void RunAtTheStandsClock(benchmark::State& bench) { run(bench, 2); }
+BENCHMARK(FreeRunEveryViewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RunAtTheStandsClock)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) { return standsim::runWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return benchmarks::runWithApplication(argc, argv); }

@@ -71,19 +71,18 @@ void writeGridHeaders(ProgramGrid& grid) {
 int placePCMarker(const ModelState& state, ProgramGrid& grid, bool annotate,
                   const InstructionDecoder& decode) {
     const int pcRow = gridRow(state.RegPC);
-    int previousMarker = 0;  // none yet
-    bool marked = false;
-    for (int row = 1; row < grid.RowCount(); ++row) {
-        if (!grid.Cells(kColPC, row).empty()) {
-            previousMarker = row;
-            grid.setCells(kColPC, row, "");
-        }
-        if (row != pcRow) continue;
-        grid.setCells(kColPC, row, kPCMarker);
-        marked = true;
-        if (previousMarker != row && annotate) annotateFrom(state, grid, row, decode);
-    }
-    return marked ? pcRow : 0;
+    const bool onGrid = pcRow >= 1 && pcRow < grid.RowCount();
+    // The marker has moved, or there was none, when the PC row's cell was empty.
+    const bool moved = !onGrid || grid.Cells(kColPC, pcRow).empty();
+    // No row but the PC row keeps a text in the PC column. Clearing a row takes it out of the
+    // grid's list, behind the index that walks it down.
+    const std::vector<int>& marked = grid.markedRows();
+    for (std::size_t i = marked.size(); i-- > 0;)
+        if (i < marked.size() && marked[i] != pcRow) grid.setCells(kColPC, marked[i], "");
+    if (!onGrid) return 0;
+    grid.setCells(kColPC, pcRow, kPCMarker);
+    if (moved && annotate) annotateFrom(state, grid, pcRow, decode);
+    return pcRow;
 }
 
 void labelStack(ProgramGrid& grid, int oldBoundary, int newBoundary) {
@@ -107,10 +106,7 @@ void deleteAllBreakpoints(ProgramGrid& grid) {
 }
 
 int pcMarkerRow(const ProgramGrid& grid) {
-    int found = 0;
-    for (int row = 1; row < grid.RowCount(); ++row)
-        if (!grid.Cells(kColPC, row).empty()) found = row;
-    return found;
+    return grid.markedRows().empty() ? 0 : grid.markedRows().back();
 }
 
 void addressClick(ModelState& state, StandHost& host, int row) {

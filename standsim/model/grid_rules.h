@@ -39,7 +39,8 @@ inline constexpr const char* kNopLabel = "NOP";
 // The column headers of row 0.
 void writeGridHeaders(ProgramGrid& grid);
 
-// SetPC: clears every "PC>" cell and writes the marker on the row of RegPC. When the marker has
+// SetPC: clears every other text of the PC column (the grid knows its marked rows, so this costs
+// no walk of the grid) and writes the marker on the row of RegPC. When the marker has
 // moved (or there was none) and `annotate` is set, the mnemonic column is rewritten from the PC
 // row up to SP, then "Стек" to the last row. Returns the PC row, or 0 when RegPC has no row.
 // Without a decoder only NOP and the data bytes are named; other bytes get an empty cell each.

@@ -9,6 +9,8 @@
 #include "model_state.h"
 #include "stand_host.h"
 
+#include "opcode_table.h"
+
 #include <utility>
 
 namespace standsim {
@@ -30,14 +32,24 @@ void Interpreter::ExecCom() {
         ~InstructionScope() { flag = false; }
     } scope{m_inInstruction};
 
+    m_clockStates = 0;
     if (m_s.RegPC >= m_s.RegSP) {
         m_host.StopRun();
         return;
     }
     // A handler leaves RegPC on the last byte of its instruction (or on target - 1); the
     // epilogue's increment then lands on the next instruction.
-    execute(mem(m_s.RegPC));
+    const std::uint8_t opcode = mem(m_s.RegPC);
+    m_clockStates = stateCount(opcode);
+    execute(opcode);
     epilogue();
+}
+
+unsigned Interpreter::stateCount(std::uint8_t opcode) const {
+    // The stand runs an opcode without an instruction as a NOP.
+    if (!orbel::isDefined(opcode)) return orbel::kStates[0x00];
+    const bool conditional = orbel::isConditionalCall(opcode) || orbel::isConditionalReturn(opcode);
+    return orbel::clockStates(opcode, conditional && condition(opcode >> 3 & 7));
 }
 
 void Interpreter::epilogue() {
@@ -49,7 +61,7 @@ void Interpreter::epilogue() {
     }
     m_host.ReWriteForm();
     showBusCycle(m_s, m_host, BusCycle::memoryRead(m_s.RegPC, mem(m_s.RegPC)));
-    m_host.ProcessMessages();  // the user may stop, edit or use the panel here
+    m_host.epilogueMessages();  // the user may stop, edit or use the panel here
     if (m_s.StepMode || m_s.CycleMode) {
         m_s.StepMode = false;
         m_s.CycleMode = false;

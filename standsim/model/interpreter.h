@@ -39,10 +39,14 @@ public:
     void ExecCom();
     // Whether an instruction is running, i.e. the caller is a window event inside it.
     bool inInstruction() const { return m_inInstruction; }
+    // The clock states the stand's processor spends on the instruction of the last ExecCom (0
+    // when it executed none): what a paced run keeps time by.
+    unsigned clockStates() const { return m_clockStates; }
 
 private:
     // Frame.
     void execute(std::uint8_t opcode);
+    unsigned stateCount(std::uint8_t opcode) const;  // before it runs: the flags decide
     void epilogue();
 
     // Guards and errors.
@@ -112,6 +116,7 @@ private:
     StandHost& m_host;
     platform::MessageService& m_messages;
     bool m_inInstruction = false;
+    unsigned m_clockStates = 0;
 };
 
 }  // namespace standsim

@@ -1,5 +1,6 @@
 #include "pacing_thread.h"
 
+#include "clock_pacer.h"
 #include "handoff.h"
 
 #include <pthread.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 
 namespace standsim {
 
@@ -25,12 +27,13 @@ bool setOwnPriority(ThreadPriority priority) {
                        kNice[static_cast<int>(priority)]) == 0;
 }
 
-TThr::TThr(platform::Handoff& handoff, std::uint64_t run, std::function<void()> execCom,
+TThr::TThr(platform::Handoff& handoff, std::uint64_t run, std::function<unsigned()> execCom,
            Options options)
     : m_handoff(handoff),
       m_run(run),
       m_execCom(std::move(execCom)),
       m_options(options),
+      m_task([this] { m_lastStates = m_execCom(); }),
       m_thread([this] { Execute(); }) {}
 
 TThr::~TThr() {
@@ -40,18 +43,15 @@ TThr::~TThr() {
 
 void TThr::Terminate() {
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_mutex);  // a rest sees the request or is woken by it
         m_terminated = true;
     }
     m_wake.notify_all();
 }
 
-bool TThr::pause() {
+bool TThr::restUntil(std::chrono::steady_clock::time_point until) {
     std::unique_lock lock(m_mutex);
-    if (m_options.pauseMs > 0)
-        m_wake.wait_for(lock, std::chrono::milliseconds(m_options.pauseMs),
-                        [this] { return m_terminated; });
-    return !m_terminated;
+    return !m_wake.wait_until(lock, until, [this] { return m_terminated.load(); });
 }
 
 void TThr::Execute() {
@@ -59,12 +59,17 @@ void TThr::Execute() {
     // A machine-cycle run waits for the user inside its one instruction; the priority it was
     // started with only matters until then.
     if (m_options.cycleRun) setOwnPriority(ThreadPriority::Normal);
-    bool first = true;
-    while (first || pause()) {
-        first = false;
-        if (!m_handoff.call(m_run, m_execCom)) break;  // the run has ended
-        std::lock_guard lock(m_mutex);
+    std::optional<ClockPacer> pacer;
+    if (m_options.clockHz > 0) pacer.emplace(m_options.clockHz, ClockPacer::Clock::now());
+    for (;;) {
+        if (!m_handoff.call(m_run, m_task)) break;  // the run has ended
         if (m_terminated) break;
+        if (!pacer) continue;
+        pacer->add(m_lastStates);
+        if (const auto until = pacer->restUntil(ClockPacer::Clock::now())) {
+            m_handoff.pausing();  // the window thread need not wait for the next instruction
+            if (!restUntil(*until)) break;
+        }
     }
     m_finished = true;
 }

@@ -1,5 +1,7 @@
 #include "program_grid.h"
 
+#include <algorithm>
+
 namespace standsim {
 
 namespace {
@@ -13,6 +15,7 @@ void ProgramGrid::setRowCount(int rows) {
     if (rows == m_rows) return;
     m_rows = rows;
     m_cells.resize(static_cast<std::size_t>(rows) * kGridColumns);
+    std::erase_if(m_markedRows, [rows](int row) { return row >= rows; });
     if (m_listener) m_listener->rowCountChanged();
 }
 
@@ -26,7 +29,17 @@ void ProgramGrid::setCells(int column, int row, std::string_view text) {
     std::string& cell = m_cells[static_cast<std::size_t>(row) * kGridColumns + column];
     if (cell == text) return;
     cell.assign(text);
+    if (column == kColPC && row > 0) noteMarkedRow(row, !cell.empty());
     if (m_listener) m_listener->cellChanged(column, row);
+}
+
+void ProgramGrid::noteMarkedRow(int row, bool marked) {
+    const auto at = std::lower_bound(m_markedRows.begin(), m_markedRows.end(), row);
+    const bool listed = at != m_markedRows.end() && *at == row;
+    if (marked && !listed)
+        m_markedRows.insert(at, row);
+    else if (!marked && listed)
+        m_markedRows.erase(at);
 }
 
 }  // namespace standsim

@@ -11,7 +11,8 @@
 //
 // Coordinates are (column, row) with the header row 0 and the address column 0 counted, so row
 // r stands for RAM offset r - 1. Writes outside the grid are ignored, as the grid of the original
-// program tolerated them.
+// program tolerated them. The grid keeps the rows whose PC cell is not empty, so that moving the
+// marker after each instruction of a free run costs the same whatever the grid's size.
 
 #include "stand_ram.h"
 
@@ -59,11 +60,18 @@ public:
         return column >= 0 && column < kGridColumns && row >= 0 && row < m_rows;
     }
 
+    // The rows below the header whose PC cell (column 2) holds any text, in ascending order.
+    // The "PC>" marker stands on one of them, so SetPC finds it without walking the grid.
+    const std::vector<int>& markedRows() const { return m_markedRows; }
+
     void setListener(GridListener* listener) { m_listener = listener; }
 
 private:
+    void noteMarkedRow(int row, bool marked);
+
     int m_rows = 0;
     std::vector<std::string> m_cells;  // row-major, kGridColumns per row
+    std::vector<int> m_markedRows;     // kept by every write of a PC cell; one row as a rule
     GridListener* m_listener = nullptr;
 };
 

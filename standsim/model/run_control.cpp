@@ -52,16 +52,16 @@ constexpr std::array<ControlLock, 27> kLocks = {{
 }};
 // clang-format on
 
-// Position 1 is the top of the track bar. The pause at least doubles from one position to the
-// next, so that position 7 can be followed by eye (about two instructions a second).
+// Position 1 is the top of the track bar. Position 7's 20 Hz makes a few instructions a second
+// (an instruction takes 4 to 18 clock states), slow enough to follow by eye.
 constexpr std::array<RunSpeed, 7> kSpeeds = {{
     {ThreadPriority::TimeCritical, 0},
-    {ThreadPriority::Highest, 2},
-    {ThreadPriority::AboveNormal, 5},
-    {ThreadPriority::Normal, 15},
-    {ThreadPriority::BelowNormal, 40},
-    {ThreadPriority::Lowest, 120},
-    {ThreadPriority::Idle, 400},
+    {ThreadPriority::Highest, kStandClockHz},
+    {ThreadPriority::AboveNormal, kStandClockHz / 10},
+    {ThreadPriority::Normal, kStandClockHz / 100},
+    {ThreadPriority::BelowNormal, kStandClockHz / 1'000},
+    {ThreadPriority::Lowest, kStandClockHz / 10'000},
+    {ThreadPriority::Idle, kStandClockHz / 100'000},
 }};
 
 Lock lockFor(const ControlLock& row, RunKind kind) {
@@ -127,7 +127,7 @@ void RunControl::Run2Click() {
     m_host.ProcessMessages();
     if (runKindOf(m_state) != RunKind::Free) return;  // stopped meanwhile
     const RunSpeed speed = runSpeed(m_view.TrackBarPosition());
-    startThread(speed.priority, speed.pauseMs, false);
+    startThread(speed.priority, speed.clockHz, false);
 }
 
 void RunControl::StepCom1Click() {
@@ -171,17 +171,18 @@ void RunControl::Stop1Click() {
     reapThreads();
 }
 
-void RunControl::startThread(ThreadPriority priority, int pauseMs, bool cycleRun) {
+void RunControl::startThread(ThreadPriority priority, std::uint32_t clockHz, bool cycleRun) {
     reapThreads();
     const std::uint64_t run = m_handoff.openRun();
     m_thread = std::make_unique<TThr>(
-        m_handoff, run, [this] { ExecCom(); }, TThr::Options{priority, pauseMs, cycleRun});
+        m_handoff, run, [this] { return ExecCom(); }, TThr::Options{priority, clockHz, cycleRun});
 }
 
-void RunControl::ExecCom() {
+unsigned RunControl::ExecCom() {
     ++m_instructionDepth;
     m_interp.ExecCom();
     --m_instructionDepth;
+    return m_interp.clockStates();
 }
 
 void RunControl::reapThreads() {

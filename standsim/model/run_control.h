@@ -15,6 +15,7 @@
 
 #include "pacing_thread.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -50,12 +51,18 @@ struct ControlLock {
 // stays available during a run.
 std::span<const ControlLock> runLocks();
 
-// The speed of the track bar's positions 1 (top, "Наивысший") to 7.
+// The stand's own processor clock: a run at the track bar's position 2 keeps to it.
+inline constexpr std::uint32_t kStandClockHz = 2'000'000;
+
+// The speed of the track bar's positions 1 (top, "Наивысший") to 7. Linux ignores most thread
+// priorities, so the speed comes from the clock a free run keeps to: none at position 1 (as fast
+// as the machine allows), the stand's 2 MHz at position 2, and ten times slower at each position
+// below, down to a few instructions a second at position 7.
 struct RunSpeed {
     ThreadPriority priority;
-    int pauseMs;  // between two instructions of a free run; Linux ignores most priorities
+    std::uint32_t clockHz;  // 0: unpaced
 };
-// Position 1 to 7; any other position runs at normal priority without a pause.
+// Position 1 to 7; any other position runs unpaced at normal priority.
 RunSpeed runSpeed(int position);
 
 // What the run control asks of the main window.
@@ -101,8 +108,8 @@ public:
 private:
     bool startRefused() const;
     void lockControls(RunKind kind);
-    void startThread(ThreadPriority priority, int pauseMs, bool cycleRun);
-    void ExecCom();  // one instruction, handed over by the pacing thread
+    void startThread(ThreadPriority priority, std::uint32_t clockHz, bool cycleRun);
+    unsigned ExecCom();  // one instruction, handed over by the pacing thread; its clock states
     void reapThreads();
 
     ModelState& m_state;

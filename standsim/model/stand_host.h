@@ -69,6 +69,10 @@ struct StandHost {
     // Run the window events that are pending and return (Application.ProcessMessages). Events may
     // change any model value, stop the run or set CycleNext.
     virtual void ProcessMessages() = 0;
+    // The message processing of an instruction's epilogue. A window may batch it during a free
+    // run, processing its events at most once a tenth of a millisecond: no user can tell, and
+    // a free run then pays no empty look at the event queue after every instruction.
+    virtual void epilogueMessages() { ProcessMessages(); }
     // Wait until at least one window event arrives and run it, then return. The machine-cycle
     // wait calls it in a loop until CycleNext is set (by the next Machine-cycle press or by
     // Stop), so it must not spin.

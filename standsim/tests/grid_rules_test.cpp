@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace standsim::testing {
 namespace {
@@ -138,6 +140,49 @@ TEST_F(GridRulesTest, WithoutAnnotationOnlyTheMarkerMoves) {
     EXPECT_EQ(grid.Cells(kColPC, 6), "PC>");
     EXPECT_EQ(mnemonic(0x0800), "old");
     EXPECT_EQ(mnemonic(0x0805), "NOP");
+}
+
+TEST_F(GridRulesTest, NoRowButThePcRowKeepsATextInThePcColumn) {
+    // Each way a text reaches the PC column of another row, then SetPC (the host's places the
+    // marker) or the grid's own change of size.
+    struct Case {
+        const char* name;
+        std::uint16_t pc;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"stale markers above and below", 0x0805,
+         [&] {
+             grid.setCells(kColPC, 2, "PC>");
+             grid.setCells(kColPC, 900, "x");
+             host.SetPC(true);
+         }},
+        {"the marker shifted down by an insert", 0x0800,
+         [&] { InsertByte(state, host, grid, 1); }},
+        {"the marker shifted up by a delete", 0x0801,
+         [&] { DeleteByte(state, host, grid, 1); }},
+        {"rows dropped and added again", 0x0800,
+         [&] {
+             grid.setCells(kColPC, 945, "PC>");
+             grid.setRowCount(100);
+             grid.setRowCount(kGridProgramRows);
+             host.SetPC(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeEmptyProgramRows(state, host, grid, true);
+        state.RegPC = c.pc;
+        host.SetPC(true);
+        c.change();
+        std::vector<int> texts;
+        for (int row = 1; row < grid.RowCount(); ++row)
+            if (!grid.Cells(kColPC, row).empty()) texts.push_back(row);
+        EXPECT_EQ(texts, std::vector<int>{gridRow(c.pc)});
+        EXPECT_EQ(grid.Cells(kColPC, gridRow(c.pc)), "PC>");
+        EXPECT_EQ(pcMarkerRow(grid), gridRow(c.pc));
+        EXPECT_EQ(grid.Cells(kColPC, 0), "РС");  // the header is no marker
+    }
 }
 
 TEST_F(GridRulesTest, StackLabelsFollowSp) {

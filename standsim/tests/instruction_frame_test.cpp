@@ -138,5 +138,46 @@ TEST_F(FrameTest, NopUndefinedOpcodesAndSelfMovesDoNothing) {
     }
 }
 
+TEST_F(FrameTest, EachInstructionReportsTheClockStatesTheProcessorSpendsOnIt) {
+    // Conditional calls and returns whose condition fails end early; an opcode without an
+    // instruction runs as a NOP. The stack holds a return address to 0800h.
+    struct Case {
+        const char* listing;
+        std::initializer_list<std::uint8_t> bytes;
+        std::uint8_t flags;
+        unsigned states;
+    };
+    const Case cases[] = {
+        {"NOP", {0x00}, 0x02, 4},
+        {"INX B", {0x03}, 0x02, 5},
+        {"MOV A,M", {0x7E}, 0x02, 7},
+        {"JNZ 0800h, Z set", {0xC2, 0x00, 0x08}, 0x42, 10},
+        {"CNZ 0800h, Z clear", {0xC4, 0x00, 0x08}, 0x02, 17},
+        {"CNZ 0800h, Z set", {0xC4, 0x00, 0x08}, 0x42, 11},
+        {"RNZ, Z clear", {0xC0}, 0x02, 11},
+        {"RNZ, Z set", {0xC0}, 0x42, 5},
+        {"RC, CY set", {0xD8}, 0x03, 11},
+        {"XTHL", {0xE3}, 0x02, 18},
+        {"HLT", {0x76}, 0x02, 7},
+        {"08h, no instruction", {0x08}, 0x02, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listing);
+        state = ModelState{};
+        state.RegSP = 0x0BAE;
+        place(0x0BAE, {0x00, 0x08});
+        state.RegH = 0x09;
+        place(0x0800, c.bytes);
+        state.RegF = c.flags;
+        state.Running = true;
+        interp.ExecCom();
+        EXPECT_EQ(interp.clockStates(), c.states);
+        EXPECT_TRUE(errors().empty());
+    }
+    state.RegPC = state.RegSP;  // no instruction runs
+    interp.ExecCom();
+    EXPECT_EQ(interp.clockStates(), 0u);
+}
+
 }  // namespace
 }  // namespace standsim::testing

@@ -32,12 +32,13 @@ public:
     void setEditorReadOnly(bool readOnly) override { editorReadOnly = readOnly; }
     void hideErrorPane() override { ++paneHidden; }
     void showFrontPanel() override { ++panelShown; }
-    int TrackBarPosition() const override { return 1; }
+    int TrackBarPosition() const override { return trackBar; }
 
     bool enabled(const std::string& name) const { return enabledState.at(name); }
 
     std::map<std::string, bool> enabledState;
     bool editorReadOnly = false;
+    int trackBar = 1;
     int paneHidden = 0;
     int panelShown = 0;
 };
@@ -226,6 +227,21 @@ TEST_F(RunControlTest, TwoStopsInOneInstructionEndTheRunOnce) {
     expectUnlocked();
 }
 
+TEST_F(RunControlTest, APacedRunRestsAfterEachInstructionUntilItsClockStatesHavePassed) {
+    // Position 7 keeps a clock of 20 Hz: a NOP's four clock states take a fifth of a second.
+    place(0x0800, {0x00, 0x00, 0x76});  // NOP; NOP; HLT
+    view.trackBar = 7;
+    runs.Run2Click();
+    handoff.waitAndDeliver(2000);
+    EXPECT_EQ(instructions(), 1);
+    handoff.waitAndDeliver(50);  // the thread rests meanwhile: no instruction comes
+    EXPECT_EQ(instructions(), 1);
+    runs.Stop1Click();  // cuts the rest short
+    runs.waitForThreads();
+    EXPECT_EQ(instructions(), 1);
+    expectUnlocked();
+}
+
 TEST_F(RunControlTest, StopAmongTheStartsOwnEventsEndsTheRunBeforeItsThread) {
     place(0x0800, {0x3C});
     host.onProcess([&] { runs.Stop1Click(); });
@@ -253,18 +269,21 @@ TEST_F(RunControlTest, WaitingForThreadsEndsAMachineCycleRunNotYetStarted) {
     expectUnlocked();
 }
 
-TEST(RunSpeedTest, TopIsFastestAndEachPositionAtLeastDoublesThePause) {
+TEST(RunSpeedTest, TopIsUnpacedTheNextTheStandsClockAndEachBelowTenTimesSlower) {
     EXPECT_EQ(runSpeed(1).priority, ThreadPriority::TimeCritical);
-    EXPECT_EQ(runSpeed(1).pauseMs, 0);
+    EXPECT_EQ(runSpeed(1).clockHz, 0u);
+    EXPECT_EQ(runSpeed(2).clockHz, 2'000'000u);
     EXPECT_EQ(runSpeed(7).priority, ThreadPriority::Idle);
-    EXPECT_GE(runSpeed(7).pauseMs, 300);  // slow enough to follow by eye
+    EXPECT_EQ(runSpeed(7).clockHz, 20u);  // a few instructions a second, to follow by eye
     for (int p = 2; p <= 7; ++p) {
         EXPECT_EQ(static_cast<int>(runSpeed(p).priority), p - 1);
-        EXPECT_GE(runSpeed(p).pauseMs, p == 2 ? 1 : 2 * runSpeed(p - 1).pauseMs) << p;
+        if (p > 2) {
+            EXPECT_EQ(runSpeed(p).clockHz * 10, runSpeed(p - 1).clockHz) << p;
+        }
     }
     for (int p : {0, 8, -1}) {
         EXPECT_EQ(runSpeed(p).priority, ThreadPriority::Normal) << p;
-        EXPECT_EQ(runSpeed(p).pauseMs, 0) << p;
+        EXPECT_EQ(runSpeed(p).clockHz, 0u) << p;
     }
 }
 

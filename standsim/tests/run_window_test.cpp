@@ -6,6 +6,7 @@
 
 #include "error_pane.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <cstdio>
@@ -160,6 +161,38 @@ TEST_F(RunWindowTest, StopEndsAFreeRunAndASecondRunIsRefused) {
     EXPECT_GE(state().RegPC, 0x0800);
     EXPECT_LE(state().RegPC, 0x0802);
     expectUnlocked();
+}
+
+TEST_F(RunWindowTest, AByteTypedDuringAFreeRunKeepsItsCellAndReachesTheProgram) {
+    typeBytes(0x0800, {"3a", "00", "09",  // loop: LDA 0900h
+                       "b7",              // ORA A
+                       "ca", "00", "08",  // JZ loop
+                       "76"});            // HLT
+    click("SBttnRun");
+    const int row = gridRow(0x0900);
+    grid()->setFocus();
+    grid()->setCurrentIndex(grid()->model()->index(row, kColCode));
+    QTest::keyClick(grid(), '3');  // opens the cell editor with the first digit
+    QTest::qWait(100);             // frames of the run go by with the editor open
+    ASSERT_TRUE(window().runs().runActive());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->objectName(), "SGrdEditor");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), "3");
+    EXPECT_EQ(grid()->currentIndex().row(), row);
+    // The marker still follows the program, on one of its rows.
+    EXPECT_EQ(cell(kColPC, gridRow(state().RegPC)), "PC>");
+    EXPECT_LT(state().RegPC, 0x0807);
+
+    QTest::keyClick(editor, 'e');
+    QTest::keyClick(editor, Qt::Key_Return);
+    waitForRunEnd();  // the program saw the byte
+    EXPECT_EQ(ramAt(0x0900), 0x3E);
+    EXPECT_EQ(cell(kColCode, row), "3E");
+    EXPECT_EQ(state().RegA, 0x3E);
+    EXPECT_EQ(state().RegPC, 0x0808);
+    EXPECT_EQ(grid()->currentIndex().row(), gridRow(0x0808));  // the editor closed: PC row again
 }
 
 TEST_F(RunWindowTest, RunTimeErrorStopsAFreeRunAndShowsItsLine) {

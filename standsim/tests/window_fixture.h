@@ -72,7 +72,7 @@ struct TestServices {
 
     platform::ScriptedMessages messages;
     platform::RecordedHelp help;
-    platform::QtHandoff handoff{pacingSpin()};
+    platform::QtHandoff handoff{platform::QtHandoff::forFreeRuns()};
     platform::ScriptedFileDialogs dialogs;
     platform::PosixFiles files;
     std::string settingsPath;

@@ -7,7 +7,9 @@
 //
 // A length of 0 marks the twelve undefined opcodes; they add nothing to the counters.
 // Conditional calls and returns always carry the figures of the taken case (CNZ 5/17, RNZ 3/11):
-// the counters then do not depend on the flags, which students can check by hand.
+// the counters then do not depend on the flags, which students can check by hand. What the
+// processor spends when their condition fails is clockStates(opcode, false) below; the stand
+// model paces its runs by that.
 
 #include <array>
 #include <cstdint>
@@ -82,5 +84,17 @@ inline constexpr OpcodeFacts kStates = {
 // clang-format on
 
 constexpr bool isDefined(std::uint8_t opcode) { return kLength[opcode] != 0; }
+
+// A conditional call (11ccc100) or a conditional return (11ccc000).
+constexpr bool isConditionalCall(std::uint8_t opcode) { return (opcode & 0xC7) == 0xC4; }
+constexpr bool isConditionalReturn(std::uint8_t opcode) { return (opcode & 0xC7) == 0xC0; }
+
+// The clock states the processor spends on an instruction: kStates, except for a conditional
+// call or return whose condition fails, which the processor ends early (CNZ 11, RNZ 5).
+constexpr std::uint8_t clockStates(std::uint8_t opcode, bool conditionMet) {
+    if (!conditionMet && isConditionalCall(opcode)) return 11;
+    if (!conditionMet && isConditionalReturn(opcode)) return 5;
+    return kStates[opcode];
+}
 
 }  // namespace orbel
