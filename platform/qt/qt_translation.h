@@ -6,7 +6,8 @@
 //   QApplication app(argc, argv);
 //   platform::loadQtTranslation(app);     // false when the file is missing: English buttons
 //
-// The translation is Qt's (Debian's qt6-translations-l10n); our own texts need none.
+// The translation is Qt's (Debian's qt6-translations-l10n), with the few file-dialog texts it
+// leaves in English ("Folder" in the "Тип" column) added; our own texts need none.
 
 #include <QString>
 
@@ -17,8 +18,9 @@ namespace platform {
 // The folder Qt keeps its translations in, as the Qt build was installed.
 QString qtTranslationsFolder();
 
-// Installs "qtbase_ru.qm" from `folder` into `app`, owned by it. False, with nothing installed,
-// when the file is missing or unreadable; the program then goes on with Qt's English texts.
+// Installs "qtbase_ru.qm" from `folder` into `app`, owned by it, and the texts it lacks. False,
+// with nothing installed, when the file is missing or unreadable; the program then goes on with
+// Qt's English texts.
 bool loadQtTranslation(QCoreApplication& app, const QString& folder = qtTranslationsFolder());
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "qt_test_support.h"
 #include "qt_translation.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -74,17 +75,20 @@ TEST_F(Translation, StandardButtonsSpeakRussianWithQtsTranslationAndEnglishWitho
         bool loaded;
         QStringList box;
         QStringList chooser;
+        QString folderKind;  // a folder's entry in the chooser's "Тип" column
     } cases[] = {
-        {"translation missing", empty.path(), false, {"Yes", "No", "Cancel"}, {"Open", "Cancel"}},
+        {"translation missing", empty.path(), false, {"Yes", "No", "Cancel"}, {"Open", "Cancel"},
+         "Folder"},
         {"Qt's translations folder", platform::qtTranslationsFolder(), true,
-         {"Да", "Нет", "Отмена"}, {"Открыть", "Отмена"}},
+         {"Да", "Нет", "Отмена"}, {"Открыть", "Отмена"}, "Папка"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(platform::loadQtTranslation(app(), c.folder), c.loaded);
-        EXPECT_EQ(app().findChildren<QTranslator*>().size(), c.loaded ? 1 : 0);
+        EXPECT_EQ(app().findChildren<QTranslator*>().isEmpty(), !c.loaded);
         EXPECT_EQ(questionButtons(), c.box);
         EXPECT_EQ(chooserButtons(), c.chooser);
+        EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(empty.path())), c.folderKind);
         qDeleteAll(app().findChildren<QTranslator*>());
     }
 }
