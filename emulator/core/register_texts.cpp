@@ -1,6 +1,7 @@
 #include "register_texts.h"
 
 #include "control_ids.h"
+#include "texts.h"
 
 namespace emulator {
 
@@ -8,11 +9,9 @@ namespace {
 
 // The digits of "%02X" and "%04X" without the formatter: the run worker has the registers shown
 // after every instruction, and twelve formatted texts would cost more than the instruction.
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
 std::string hexText(unsigned value, int digits) {
     std::string text(static_cast<std::size_t>(digits), '0');
-    for (int i = digits - 1; i >= 0; --i, value >>= 4) text[i] = kHexDigits[value & 0xF];
+    for (int i = digits - 1; i >= 0; --i, value >>= 4) text[i] = texts::kHexDigits[value & 0xF];
     return text;
 }
 
