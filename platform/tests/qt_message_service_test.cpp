@@ -4,6 +4,7 @@
 #include "qt_message_service.h"
 
 #include "message_hook.h"
+#include "qt_test_support.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,14 +18,7 @@
 
 namespace {
 
-int argc = 1;
-char arg0[] = "platform_qt_tests";
-char* argv[] = {arg0, nullptr};
-
-QApplication& app() {
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
+using platform::testing::app;
 
 // Presses `button` on the first message box that appears, remembering its texts.
 struct BoxPresser {

@@ -4,6 +4,7 @@
 // in the event loop for another worker's task gets it.
 
 #include "qt_handoff.h"
+#include "qt_test_support.h"
 
 #include <QApplication>
 #include <QThread>
@@ -19,15 +20,7 @@
 
 namespace {
 
-int argc = 1;
-char arg0[] = "platform_qt_handoff_tests";
-char* argv[] = {arg0, nullptr};
-
-QApplication& app() {
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
-
+using platform::testing::app;
 using std::chrono::microseconds;
 
 platform::QtHandoff::Timing spinning(microseconds spin) {
