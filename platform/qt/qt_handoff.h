@@ -56,7 +56,9 @@ public:
 
     QtHandoff();  // a sleeping hand-off: no spin, no linger
     explicit QtHandoff(Timing timing);
-    // Tasks still waiting are dropped: their workers get false.
+    // Tasks still waiting are dropped: their workers get false. Destroy it only once its workers
+    // have left call() (joined, as the programs' run controls do): a worker told false here still
+    // reads the hand-off on its way out.
     ~QtHandoff() override;
     QtHandoff(const QtHandoff&) = delete;
     QtHandoff& operator=(const QtHandoff&) = delete;
