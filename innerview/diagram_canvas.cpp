@@ -12,8 +12,8 @@ namespace {
 const QColor kIdle = Qt::black;
 const QColor kActive = QColor(255, 0, 0);
 
-// A polyline as the original pens drew it: wide pens with round ends and joins, and a
-// one-pixel pen that leaves out the last pixel of the line.
+// A polyline in the diagram's pen style: wide pens with round ends and joins, and a one-pixel
+// pen that stops one pixel short of the line's last point.
 void drawPolyline(QPainter& p, QPolygon points, int width) {
     if (width == 1 && points.size() >= 2) {
         QPoint& last = points.last();

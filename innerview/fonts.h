@@ -1,5 +1,5 @@
-// The fonts the windows ask for. The original faces are not on Linux, so each is asked for by
-// its family with a style hint, at the original pixel height. The sans-serif faces on Linux run
+// The fonts the windows ask for. The named faces are rarely installed on Linux, so each is asked
+// for by its family with a style hint, at its fixed pixel height. The sans-serif faces on Linux run
 // wider than "MS Sans Serif", so the window font is a semi-condensed one: the longest captions
 // then fit their controls.
 #pragma once

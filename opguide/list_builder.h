@@ -5,8 +5,8 @@
 //   TStringList* list = opguide::buildList(kText);   // a new list, owned by the caller
 //
 // Stored lines are UTF-8 and end at their last visible character. In the list every line is code
-// page 1251 and padded with spaces to kLineWidth characters, as the texts were kept in their
-// editor; a blank separator thus becomes a run of spaces, and only an empty line stays empty.
+// page 1251 and padded with spaces to kLineWidth characters, the width the texts are laid out
+// in; a blank separator thus becomes a run of spaces, and only an empty line stays empty.
 
 #include <span>
 #include <string_view>

@@ -127,7 +127,7 @@ void TLForm2::placeFirst() {
 }
 
 void TLForm2::buildUi() {
-    // The panel's captions were laid out for a narrow face; a condensed one keeps them apart.
+    // The panel's captions stand close together; a condensed face keeps them apart.
     QFont font = standFont();
     font.setStretch(QFont::SemiCondensed);
     setFont(font);

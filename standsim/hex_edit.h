@@ -7,10 +7,10 @@
 //   connect(edit, &HexEdit::left, this, ...);           // rewrite it from the model value
 //   edit->rewrite(QString::fromStdString(wordToHex(value)));   // identical text: no change rule
 //
-// The key filter sees character keys only, as the stand's windows did: it upper-cases a-f and
-// refuses every character but Backspace, 0-9, A-F and, where it commits, Enter. A refused key
-// inserts nothing (the stand turned it into the bell character); that includes the control
-// characters of Ctrl+C, Ctrl+V and Ctrl+X. Esc is left to the window (a dialog's cancel button).
+// The key filter sees character keys only (arrows, Delete and shortcuts pass untouched): it
+// upper-cases a-f and refuses every character but Backspace, 0-9, A-F and, where it commits,
+// Enter. A refused key inserts nothing; that includes the control characters of Ctrl+C, Ctrl+V
+// and Ctrl+X. Esc is left to the window (a dialog's cancel button).
 // Text pasted from the context menu is not filtered: the change rules check every text anyway.
 
 #include <QLineEdit>
@@ -30,12 +30,12 @@ public:
     HexEdit(int maxChars, Enter enter, QWidget* parent = nullptr);
 
     // Sets the text unless it is already shown, so the change rule runs only for a real change
-    // (a VCL edit's OnChange does not fire for an identical text; textChanged would).
+    // (the change rules hang on textChanged, which would fire for an identical text too).
     void rewrite(const QString& text);
 
 Q_SIGNALS:
     // The focus moved to another control of the window (OnExit). Not sent when the window only
-    // loses activation or a pop-up menu opens: the stand's edits kept their text then.
+    // loses activation or a pop-up menu opens: the edit keeps its text then.
     void left();
     // A click released inside the edit (OnClick).
     void clicked();

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kCellWidth = 20;
 constexpr int kCellHeight = 17;
-// The cell editor takes any number of digits, as the stand's did: a commit uses the first two.
+// The cell editor takes any number of digits: a commit uses the first two.
 constexpr int kEditorMaxChars = 32767;
 
 }  // namespace

@@ -16,8 +16,8 @@
 // unloads the library, so it waits for an instruction boundary: a running worker is never inside
 // a handler of a library that goes.
 //
-// Paths are kept as the host's lists always were: a program path over 240 characters lists
-// nothing, a candidate whose full path exceeds 255 characters is passed over, at most 250 entries.
+// Paths have fixed limits: a program path over 240 characters lists nothing, a candidate whose
+// full path exceeds 255 characters is passed over, and the list holds at most 250 entries.
 // Every member runs on the GUI thread.
 
 #include "cpu_state.h"

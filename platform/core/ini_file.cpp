@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-// The key a name is looked up by: registry names compare without regard to ASCII case.
+// The key a name is looked up by: names compare without regard to ASCII case.
 std::string lowerName(std::string_view name) {
     std::string key(name);
     for (char& c : key)

@@ -1,14 +1,14 @@
 #pragma once
 // A small INI file: sections of named values, every value a string stored exactly as given. The
-// suite keeps the settings it once kept in the registry this way (sections "Integer", "Boolean",
-// "Strings"), in the file settingsFilePath() names.
+// suite keeps its settings this way (sections "Integer", "Boolean", "Strings"), in the file
+// settingsFilePath() names.
 //
 //   platform::IniFile ini = platform::IniFile::parse(bytes);
 //   int pos = ini.readInteger("Integer", "Trck_Pos", 1);   // "3", "0x3" and "$3" all read as 3
 //   ini.writeBool("Boolean", "Decoding", true);            // stored as "1"
 //   std::string bytes = ini.text();                        // "[Boolean]\nDecoding=1\n..."
 //
-// Section and value names compare without regard to ASCII case, as registry names do. A line
+// Section and value names compare without regard to ASCII case ("Trck_Pos" is "TRCK_POS"). A line
 // "[name]" opens a section, a line "name=value" sets a value (the value is everything after the
 // first "="), other lines are ignored; a UTF-8 byte-order mark before the first line is skipped
 // (editors on other systems write one). Reading, looking up and writing take time in step with

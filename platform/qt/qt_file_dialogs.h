@@ -7,7 +7,7 @@
 //   platform::QtFileDialogs dialogs;
 //   auto path = dialogs.chooseSaveFile({"Save file", filters, folder, window, true, true});
 //
-// A filter pattern "*.*" lists every file, as "all files" did where the pattern comes from.
+// A filter pattern "*.*" lists every file, those without a dot in their name too ("all files").
 
 #include "file_dialogs.h"
 

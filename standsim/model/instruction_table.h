@@ -56,7 +56,7 @@ private:
 };
 
 // The stored table: 244 lines of seven fields separated by single blanks, each line closed by
-// "-". Kept in the program as text, as the original kept it in a hidden memo of the main window.
+// "-". Kept in the program as one text, which LoadComTable reads into the table.
 std::string_view MCommand();
 
 // Reads the first 244 lines of the stored text into the table (fields 1 to 6 of each line).

@@ -1,6 +1,6 @@
 #pragma once
 // The stand's processor: executes one 8080 instruction of the program in RAM per call, against
-// the stand's memory model, and then refreshes the views (TThr.ExecCom of the original program).
+// the stand's memory model, and then refreshes the views (`TThr.ExecCom`).
 //
 //   standsim::Interpreter interp{state, host, messages};
 //   interp.ExecCom();   // one instruction at RegPC, its epilogue, its stop decisions

@@ -3,7 +3,7 @@
 namespace standsim {
 
 platform::Message MessageDlg(std::string text, MsgDlgType type, platform::MessageButtons buttons) {
-    // The caption names the dialog type, as the original dialogs do, in the language of the UI.
+    // The caption names the dialog type, in the language of the UI.
     struct Look {
         const char* caption;
         platform::MessageIcon icon;

@@ -1,7 +1,6 @@
 #pragma once
-// The stand's message dialogs (the VCL MessageDlg of the original program): a text, a dialog
-// type that gives the icon and the caption, and the buttons. Shown through the
-// platform::MessageService the core was given.
+// The stand's message dialogs (`MessageDlg`): a text, a dialog type that gives the icon and the
+// caption, and the buttons. Shown through the platform::MessageService the core was given.
 //
 //   auto answer = messages.show(MessageDlg(text, MsgDlgType::Warning, MessageButtons::YesNo));
 

@@ -10,9 +10,10 @@
 //   grid.Cells(kColCode, 1);                  // "00"; any cell outside the grid reads ""
 //
 // Coordinates are (column, row) with the header row 0 and the address column 0 counted, so row
-// r stands for RAM offset r - 1. Writes outside the grid are ignored, as the grid of the original
-// program tolerated them. The grid keeps the rows whose PC cell is not empty, so that moving the
-// marker after each instruction of a free run costs the same whatever the grid's size.
+// r stands for RAM offset r - 1. Writes outside the grid are ignored and reads give "", so a
+// caller need not check its coordinates. The grid keeps the rows whose PC cell is not empty, so
+// that moving the marker after each instruction of a free run costs the same whatever the grid's
+// size.
 
 #include "stand_ram.h"
 
