@@ -15,7 +15,7 @@
 // inside the 65536-byte image.
 
 #include "cpu_state.h"
-#include "flag_rules.h"
+#include "orbel_flag_rules.h"
 #include "opcode_table.h"
 #include "undefined_opcode.h"
 

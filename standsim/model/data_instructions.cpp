@@ -3,7 +3,7 @@
 // instruction for LDA, STA, LDAX, STAX, LHLD and SHLD, and is one byte past the opcode for the
 // others.
 
-#include "flag_rules.h"
+#include "stand_flag_rules.h"
 #include "interpreter.h"
 #include "model_state.h"
 

@@ -4,7 +4,7 @@
 #include "interpreter.h"
 
 #include "error_reporter.h"
-#include "flag_rules.h"
+#include "stand_flag_rules.h"
 #include "mem_cell.h"
 #include "model_state.h"
 #include "stand_host.h"

@@ -2,7 +2,7 @@
 // every MOV and ALU opcode reaches the right register and operation, RAM writes are shown in
 // the grids, and the pair operations wrap at 16 bits.
 
-#include "flag_rules.h"
+#include "stand_flag_rules.h"
 #include "interpreter_fixture.h"
 
 namespace standsim::testing {

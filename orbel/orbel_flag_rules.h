@@ -8,7 +8,8 @@
 //
 // Flag byte:  7   6   5   4   3   2   1   0
 //             S   Z   0   AC  0   P   1   CY
-// The stand model keeps its own flag rules on purpose: it composes the whole flag byte anew.
+// The stand model keeps its own flag rules on purpose (standsim/model/stand_flag_rules.h): it
+// composes the whole flag byte anew.
 
 #include "cpu_state.h"
 

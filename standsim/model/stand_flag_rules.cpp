@@ -1,4 +1,4 @@
-#include "flag_rules.h"
+#include "stand_flag_rules.h"
 
 #include "model_state.h"
 

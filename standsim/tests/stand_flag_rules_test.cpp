@@ -1,7 +1,7 @@
 // The data operations and their flags: the group rules case by case, the fixed flag bits for
 // every operand, and DAA's decimal results.
 
-#include "flag_rules.h"
+#include "stand_flag_rules.h"
 
 #include <gtest/gtest.h>
 

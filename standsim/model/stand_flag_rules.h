@@ -8,7 +8,8 @@
 // CY 01h), so bit 1 stays 1 and bits 3 and 5 stay 0. The stand keeps its own conventions where
 // they differ from the chip: AC is the borrow out of bit 3 for subtraction, the logical group
 // clears AC, DCR sets AC when the old low digit was 0.
-// orbel keeps its own flag routines on purpose: it changes single bits and leaves bits 1, 3, 5.
+// orbel keeps its own flag routines on purpose (orbel/orbel_flag_rules.h): it changes single
+// bits and leaves bits 1, 3, 5.
 
 #include <cstdint>
 
