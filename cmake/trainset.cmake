@@ -5,6 +5,12 @@ function(trainset_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror=switch -Werror=return-type)
 endfunction()
 
+# GCC 12 at -O3 warns of overlaps in std::string concatenation that cannot occur (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
+
 # GoogleTest from the sources Debian ships in /usr/src/googletest: the same tree serves the
 # 64-bit build and the -m32 build, for which no prebuilt 32-bit library exists.
 if(NOT TARGET gtest)
