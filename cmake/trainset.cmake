@@ -20,20 +20,45 @@ if(NOT TARGET gtest)
 endif()
 include(GoogleTest)
 
+# trainset_discover(target list suffix label environment)
+# Registers the tests of `target` with CTest, named with `suffix`, labelled and run in the
+# `environment` given (a list of NAME=value). CMake's test discovery passes a property on only up
+# to its first list separator, so the environment is set by a script of our own that CTest reads
+# after the discovered tests, which it finds under the name `list`.
+function(trainset_discover target list suffix label environment)
+  gtest_discover_tests(${target}
+    TEST_SUFFIX "${suffix}"
+    TEST_LIST ${list}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120   # a hung test fails instead of holding up the run
+               LABELS ${label})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${list}_environment.cmake)
+  file(CONFIGURE OUTPUT ${script} @ONLY CONTENT [[
+if(@list@)  # the tests are listed once the test program is built
+  set_tests_properties(${@list@} PROPERTIES ENVIRONMENT "@environment@")
+endif()
+]])
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
 # trainset_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI])
-# A test executable registered with CTest. GUI tests run offscreen; CTest's environment sets that.
+# A test executable registered with CTest. GUI tests run offscreen and carry the label "gui",
+# the others "core": ctest -L core runs the Qt-free tests.
 function(trainset_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   trainset_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120   # a hung test fails instead of holding up the run
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRAINSET_BIN=${CMAKE_BINARY_DIR}/bin")
+  set(environment TRAINSET_BIN=${CMAKE_BINARY_DIR}/bin)
+  set(label core)
+  if(T_GUI)
+    set(label gui)
+  endif()
+  trainset_discover(${name} ${name}_TESTS "" ${label}
+                    "QT_QPA_PLATFORM=offscreen;${environment}")
 endfunction()
 
 # Benchmarks are their own targets, built with the rest but never part of the test run.
