@@ -5,6 +5,20 @@ function(trainset_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror=switch -Werror=return-type)
 endfunction()
 
+# A sanitizer build, in a build folder of its own: TRAINSET_SANITIZE=address,undefined, or thread
+# (Qt itself is not instrumented for ThreadSanitizer: run the Qt-free tests, ctest -L core).
+set(TRAINSET_SANITIZE "" CACHE STRING "Sanitizers to build with: address,undefined or thread")
+if(TRAINSET_SANITIZE)
+  add_compile_options(-fsanitize=${TRAINSET_SANITIZE} -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${TRAINSET_SANITIZE})
+  # GCC's manual warns that sanitizers give false -Wmaybe-uninitialized reports.
+  add_compile_options(-Wno-maybe-uninitialized)
+  # Fontconfig keeps what it allocates for Qt's font database until the process ends.
+  set(trainset_sanitizer_environment
+      "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.txt")
+endif()
+
 # GCC 12 at -O3 warns of overlaps in std::string concatenation that cannot occur (GCC bug 105329).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -52,7 +66,7 @@ function(trainset_test name)
   trainset_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  set(environment TRAINSET_BIN=${CMAKE_BINARY_DIR}/bin)
+  set(environment TRAINSET_BIN=${CMAKE_BINARY_DIR}/bin ${trainset_sanitizer_environment})
   set(label core)
   if(T_GUI)
     set(label gui)

@@ -67,7 +67,8 @@ TEST(CpuStateHelpers, FlagsAndRunningFlag) {
     EXPECT_TRUE(cpustate::flag(s, cpustate::kFlagCY));
     EXPECT_FALSE(cpustate::flag(s, cpustate::kFlagZ));
     cpustate::storeRunning(s, 1);
-    EXPECT_EQ(s.running, 1u);
+    // Fields of the packed record are compared as copies: a reference to one may be misaligned.
+    EXPECT_EQ(std::uint32_t{s.running}, 1u);
     EXPECT_EQ(cpustate::loadRunning(s), 1u);
 }
 

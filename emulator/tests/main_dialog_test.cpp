@@ -221,7 +221,7 @@ TEST_F(Dialog, StopAndResetStayUsableWhileOrbelsBoxIsOpen) {
         modal = QApplication::activeModalWidget() != nullptr;
         resetEnabled = button(ids::kReset)->isEnabled();
         click(ids::kReset);
-        runningAfterReset = state().running != 0;
+        runningAfterReset = cpustate::loadRunning(state()) != 0;
         pcWhileOpen = value(ids::kPc);  // the instruction is still under way
         stillRunning = dialog->shell().isRunning();
         box->button(QMessageBox::Ok)->click();
@@ -443,7 +443,7 @@ TEST_F(Dialog, ExitAndTheCloseBoxEndTheDialogOnceTheRunIsOver) {
     EXPECT_FALSE(dialog->isVisible());
     ASSERT_TRUE(waitUntil([&] { return ended.count() == 1; }));
     EXPECT_FALSE(dialog->shell().isRunning());
-    EXPECT_EQ(state().running, 0u);
+    EXPECT_EQ(cpustate::loadRunning(state()), 0u);
 }
 
 }  // namespace

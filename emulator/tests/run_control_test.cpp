@@ -21,7 +21,7 @@ TEST_F(Shell, OpeningResetsPcAndFlagsOnly) {
                               "registers PC=0000 SP=2000 A=42 F=00000010 M=00",
                               "memory 0000 00 00 00",
                           }));
-    EXPECT_EQ(state.running, 0u);
+    EXPECT_EQ(cpustate::loadRunning(state), 0u);
 }
 
 TEST_F(Shell, StepExecutesOneInstructionThenRefreshes) {
@@ -45,7 +45,7 @@ TEST_F(Shell, StepExecutesOneInstructionThenRefreshes) {
                               "registers PC=0003 SP=0000 A=02 F=00000010 M=00",
                               "memory 0000 3C 3C 76",
                           }));
-    EXPECT_EQ(state.running, 0u);  // HLT cleared it; no run started
+    EXPECT_EQ(cpustate::loadRunning(state), 0u);  // HLT cleared it; no run started
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -84,7 +84,7 @@ TEST_F(Shell, RunShowsTheRegistersAfterEveryInstructionAndTheMemoryAtTheEnd) {
                               "memory 0000 3C 3C 3C",
                               "running 0",
                           }));
-    EXPECT_EQ(state.running, 0u);
+    EXPECT_EQ(cpustate::loadRunning(state), 0u);
 }
 
 TEST_F(Shell, RunOnHltStopsAtOnceWithPcOneFurther) {
@@ -112,7 +112,7 @@ TEST_F(Shell, AfterStopRunAndStepWaitForTheWorkersEnd) {
     ASSERT_TRUE(shell.run());
     handoff.waitAndDeliver();
     shell.stop();
-    EXPECT_EQ(state.running, 0u);
+    EXPECT_EQ(cpustate::loadRunning(state), 0u);
     EXPECT_FALSE(view.has("running 0"));
     EXPECT_FALSE(shell.run());
     const auto stepsBefore = view.only("registers").size();
@@ -181,7 +181,7 @@ TEST_F(Shell, StopAndResetWorkWhileTheWorkerIsInsideAnInstruction) {
     handoff.waitAndDeliver();  // after INR A
     ASSERT_TRUE(Gate::instance().waitUntilEntered());
     shell.reset();
-    EXPECT_EQ(state.running, 0u);
+    EXPECT_EQ(cpustate::loadRunning(state), 0u);
     EXPECT_EQ(state.pc, 0x0001);  // not yet: the instruction is under way
     shell.scroll(ScrollCode::LineDown);
     EXPECT_EQ(view.lines.back(), "scroll 1");  // the bar moves at once, the rows wait
@@ -240,7 +240,7 @@ TEST_F(Shell, ExitWaitsForTheWorkersEnd) {
     ASSERT_TRUE(shell.run());
     handoff.waitAndDeliver();
     shell.exit();
-    EXPECT_EQ(state.running, 0u);
+    EXPECT_EQ(cpustate::loadRunning(state), 0u);
     EXPECT_FALSE(view.has("end"));
     EXPECT_FALSE(shell.run());  // no new run once the program is ending
     deliverUntilStopped();
@@ -258,7 +258,7 @@ TEST_F(Shell, ShutdownLeavesARunThatIsStillGoing) {
     handoff.waitAndDeliver();
     shell.shutdown();
     EXPECT_FALSE(shell.isRunning());
-    EXPECT_EQ(state.running, 0u);
+    EXPECT_EQ(cpustate::loadRunning(state), 0u);
 }
 
 TEST_F(Shell, ScrollMovesTheBarAndTheRows) {

@@ -108,14 +108,18 @@ TEST_F(Startup, TheDialogStartsFromAClearedRecordAndZeroFilledBlocks) {
                         EXPECT_EQ(s.reserved, 0);
                         for (std::uint8_t r : {s.b, s.c, s.d, s.e, s.h, s.l, s.a, s.f})
                             EXPECT_EQ(r, 0);
-                        EXPECT_EQ(s.tStates, 0u);
-                        EXPECT_EQ(s.machineCycles, 0u);
-                        EXPECT_EQ(s.running, 0u);
-                        ASSERT_NE(s.memory, nullptr);
-                        EXPECT_TRUE(std::all_of(s.memory, s.memory + cpustate::kMemorySize,
+                        // Fields of the packed record are read as copies: a reference to
+                        // one may be misaligned.
+                        EXPECT_EQ(std::uint32_t{s.tStates}, 0u);
+                        EXPECT_EQ(std::uint32_t{s.machineCycles}, 0u);
+                        EXPECT_EQ(cpustate::loadRunning(s), 0u);
+                        const std::uint8_t* const memory = s.memory;
+                        ASSERT_NE(memory, nullptr);
+                        EXPECT_TRUE(std::all_of(memory, memory + cpustate::kMemorySize,
                                                 [](std::uint8_t b) { return b == 0; }));
-                        ASSERT_NE(s.ports, nullptr);
-                        EXPECT_TRUE(std::all_of(s.ports, s.ports + kPortTableSize,
+                        const PortHandler* const ports = s.ports;
+                        ASSERT_NE(ports, nullptr);
+                        EXPECT_TRUE(std::all_of(ports, ports + kPortTableSize,
                                                 [](PortHandler h) { return h == nullptr; }));
                         for (void* slot : const_cast<Emulator&>(emulator).portSlots())
                             EXPECT_EQ(slot, nullptr);

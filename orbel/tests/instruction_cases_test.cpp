@@ -422,8 +422,9 @@ TEST_P(InstructionCase, RunsAsListed) {
     EXPECT_EQ(m.step(lib), 0);
 
     EXPECT_EQ(regsOf(m.state), c.after);
-    EXPECT_EQ(m.state.machineCycles, c.cycles);
-    EXPECT_EQ(m.state.tStates, c.states);
+    // Fields of the packed record are compared as copies: a reference to one may be misaligned.
+    EXPECT_EQ(std::uint32_t{m.state.machineCycles}, c.cycles);
+    EXPECT_EQ(std::uint32_t{m.state.tStates}, c.states);
     EXPECT_EQ(m.state.reserved, 0);
     for (std::size_t address = 0; address < expectedMemory.size(); ++address) {
         ASSERT_EQ(m.memory[address], expectedMemory[address])
@@ -441,8 +442,8 @@ TEST(InstructionCounters, WrapModulo2To32) {
     m.state.machineCycles = 0xFFFFFFFE;
     m.state.tStates = 0xFFFFFFF0;
     m.step(lib);
-    EXPECT_EQ(m.state.machineCycles, 3u);
-    EXPECT_EQ(m.state.tStates, 1u);
+    EXPECT_EQ(std::uint32_t{m.state.machineCycles}, 3u);
+    EXPECT_EQ(std::uint32_t{m.state.tStates}, 1u);
 }
 
 }  // namespace

@@ -378,8 +378,9 @@ TEST_F(OpcodeFacts, EveryOpcodeAdvancesAndCountsAsItsReferenceRow) {
         const std::uint8_t flags = condition.holdsWhenSet ? 0x02 : 0x02 | condition.flag;
         const Outcome run = runOnce(lib, r.opcode, conditional ? flags : 0x02);
         EXPECT_EQ(run.result, 0);
-        EXPECT_EQ(run.after.machineCycles, unsigned(r.cycles));
-        EXPECT_EQ(run.after.tStates, unsigned(r.states));
+        // Fields of the packed record are compared as copies: a reference to one may be misaligned.
+        EXPECT_EQ(std::uint32_t{run.after.machineCycles}, unsigned(r.cycles));
+        EXPECT_EQ(std::uint32_t{run.after.tStates}, unsigned(r.states));
         if (!transfers || conditional) {
             EXPECT_EQ(run.after.pc, kAt + r.length);
             continue;
@@ -405,8 +406,8 @@ TEST_F(OpcodeFacts, TakenConditionalTransfersCountTheSameAsFailedOnes) {
         if (transfer.pushes) {
             EXPECT_EQ(run.pushed, kAt + r.length);
         }
-        EXPECT_EQ(run.after.machineCycles, unsigned(r.cycles));
-        EXPECT_EQ(run.after.tStates, unsigned(r.states));
+        EXPECT_EQ(std::uint32_t{run.after.machineCycles}, unsigned(r.cycles));
+        EXPECT_EQ(std::uint32_t{run.after.tStates}, unsigned(r.states));
         ++checked;
     }
     EXPECT_EQ(checked, 24);  // 8 conditions each of Jcc, Ccc and Rcc

@@ -52,8 +52,9 @@ TEST_F(Ports, InCallsTheInputHandlerWithAAndTakesItsLowByte) {
     EXPECT_EQ(calls, (std::vector<Call>{{"input50", 0xF0}}));
     EXPECT_EQ(m.state.a, 0x12);
     EXPECT_EQ(m.state.pc, 0x0002);
-    EXPECT_EQ(m.state.machineCycles, 3u);
-    EXPECT_EQ(m.state.tStates, 10u);
+    // Fields of the packed record are compared as copies: a reference to one may be misaligned.
+    EXPECT_EQ(std::uint32_t{m.state.machineCycles}, 3u);
+    EXPECT_EQ(std::uint32_t{m.state.tStates}, 10u);
 }
 
 TEST_F(Ports, OutCallsTheOutputHandlerWithAAndIgnoresItsResult) {

@@ -27,9 +27,10 @@ TEST_F(Programs, CountingLoopAddsUpItsCycles) {
     EXPECT_EQ(m.state.a, 55);  // 10 + 9 + ... + 1
     EXPECT_EQ(m.state.c, 0);
     EXPECT_EQ(m.state.pc, 0x000A);
-    EXPECT_EQ(m.state.running, 0u);
-    EXPECT_EQ(m.state.machineCycles, 2u + 2 + 10 * (1 + 1 + 3) + 1);
-    EXPECT_EQ(m.state.tStates, 7u + 7 + 10 * (4 + 5 + 10) + 7);
+    EXPECT_EQ(cpustate::loadRunning(m.state), 0u);
+    // Fields of the packed record are compared as copies: a reference to one may be misaligned.
+    EXPECT_EQ(std::uint32_t{m.state.machineCycles}, 2u + 2 + 10 * (1 + 1 + 3) + 1);
+    EXPECT_EQ(std::uint32_t{m.state.tStates}, 7u + 7 + 10 * (4 + 5 + 10) + 7);
 }
 
 // Two 4-digit decimal numbers, low byte first, added with ADC and DAA.
