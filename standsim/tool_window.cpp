@@ -56,6 +56,7 @@ MainWindowFrame mainWindowFrame(const QWidget& main) {
         return shown ? bar->height() : bar->sizeHint().height();
     };
     MainWindowFrame frame;
+    frame.left = outer.left();
     frame.width = outer.width();
     frame.height = outer.height();
     frame.top = outer.top();

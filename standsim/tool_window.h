@@ -51,9 +51,9 @@ private:
     std::optional<QPoint> m_placedAt;
 };
 
-// The main window's frame that the tool windows are placed against: its size, its top and the
+// The main window's frame that the tool windows are placed against: its place and size and the
 // heights of its tool bar ("ToolBar", 0 while hidden) and status bar ("StatusBar1"). Before the
-// main window is first shown its size is the screen's available area, which it fills.
+// main window is first shown its frame is the screen's available area, which it fills.
 MainWindowFrame mainWindowFrame(const QWidget& main);
 
 // A window's outer size: its client size with the frame it has now.

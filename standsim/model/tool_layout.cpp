@@ -4,7 +4,7 @@ namespace standsim {
 
 namespace {
 
-constexpr int kMargin = 8;      // from the main window's right edge
+constexpr int kMargin = 8;      // from the main window's right and left edges
 constexpr int kBelowMenu = 43;  // the main window's caption and menu bar
 constexpr int kStackWidth = 126;
 constexpr int kStackHeight = 160;
@@ -14,10 +14,12 @@ constexpr int kRamMinHeight = 79;  // lower than this, the RAM window goes besid
 // The top of the first window under the menus and, while it is shown, the tool bar.
 int belowToolBar(const MainWindowFrame& main) { return main.top + kBelowMenu + main.toolBarHeight; }
 
-// The bottom of a window that ends where the RAM window does, above the status bar (measured
-// from the screen's top, as the main window stands there).
+// The main window's right edge, where the windows at its right are measured from.
+int rightEdge(const MainWindowFrame& main) { return main.left + main.width; }
+
+// The bottom of a window that ends where the RAM window does, above the status bar.
 int aboveStatusBar(const MainWindowFrame& main) {
-    return main.height - main.statusBarHeight - kRamBottomGap;
+    return main.top + main.height - main.statusBarHeight - kRamBottomGap;
 }
 
 }  // namespace
@@ -27,13 +29,13 @@ ToolLayout arrangeForms(const MainWindowFrame& main, WindowSize registers) {
     WindowRect& r = at.registers;
     r.width = registers.width;
     r.height = registers.height;
-    r.left = main.width - r.width - kMargin;
+    r.left = rightEdge(main) - r.width - kMargin;
     r.top = belowToolBar(main);
 
     WindowRect& s = at.stack;
     s.width = kStackWidth;
     s.height = kStackHeight;
-    s.left = main.width - r.width - s.width - kMargin;
+    s.left = rightEdge(main) - r.width - s.width - kMargin;
     s.top = r.top;
 
     WindowRect& p = at.ports;
@@ -45,19 +47,20 @@ ToolLayout arrangeForms(const MainWindowFrame& main, WindowSize registers) {
     WindowRect& m = at.ram;
     m.left = s.left;
     m.top = r.top + r.height;
-    m.width = main.width - m.left - kMargin;
+    m.width = rightEdge(main) - m.left - kMargin;
     m.height = aboveStatusBar(main) - m.top;
     if (m.height < kRamMinHeight) {
         m.width = kStackWidth;
         m.height = r.height;
-        m.left = main.width - r.width - s.width - m.width - kMargin;
+        m.left = rightEdge(main) - r.width - s.width - m.width - kMargin;
         m.top = r.top;
     }
     return at;
 }
 
 WindowRect frontPanelPlace(const MainWindowFrame& main, WindowSize panel) {
-    WindowRect at{kMargin, aboveStatusBar(main) - panel.height, panel.width, panel.height};
+    WindowRect at{main.left + kMargin, aboveStatusBar(main) - panel.height, panel.width,
+                  panel.height};
     if (at.top < belowToolBar(main)) at.top = belowToolBar(main);
     return at;
 }

@@ -2,10 +2,11 @@
 // Where the tool windows stand beside the main window: the registers window at its right edge,
 // the stack window left of it, the ports window under the stack window and the RAM window under
 // both, or beside them when the main window is too low; and the front panel's first place, in
-// the main window's lower left. Window coordinates in pixels, as the main window's frame gives
-// them. Every size and place here is a window's outer one, frame included.
+// the main window's lower left. Screen coordinates in pixels, measured from the main window's
+// frame, which fills the work area: a panel at the screen's edge moves them all with it. Every
+// size and place here is a window's outer one, frame included.
 //
-//   ToolLayout at = arrangeForms({1024, 740, 0, 26, 20}, outerSize({195, 281}, frame));
+//   ToolLayout at = arrangeForms({0, 0, 1024, 740, 26, 20}, outerSize({195, 281}, frame));
 //   WindowSize client = clientSize({at.stack.width, at.stack.height}, frame);
 //
 // The same rules place each window when it is created and all of them on "&Все".
@@ -18,7 +19,7 @@ struct WindowRect {
 };
 
 struct MainWindowFrame {
-    int width = 0, height = 0, top = 0;
+    int left = 0, top = 0, width = 0, height = 0;
     int toolBarHeight = 0;  // 0 while the tool bar is hidden
     int statusBarHeight = 0;
 };
