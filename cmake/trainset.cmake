@@ -57,11 +57,13 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
-# trainset_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI])
+# trainset_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI [SCREEN_DPIS 144 192]])
 # A test executable registered with CTest. GUI tests run offscreen and carry the label "gui",
-# the others "core": ctest -L core runs the Qt-free tests.
+# the others "core": ctest -L core runs the Qt-free tests. SCREEN_DPIS runs the GUI tests once
+# more on a large offscreen screen of each resolution (named test@144dpi), which Qt shows at the
+# display scale it takes by itself from the resolution (144 dpi: 1.5).
 function(trainset_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;SCREEN_DPIS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   trainset_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
@@ -73,6 +75,15 @@ function(trainset_test name)
   endif()
   trainset_discover(${name} ${name}_TESTS "" ${label}
                     "QT_QPA_PLATFORM=offscreen;${environment}")
+  foreach(dpi ${T_SCREEN_DPIS})
+    set(screen ${CMAKE_BINARY_DIR}/offscreen/screen_${dpi}dpi.json)
+    file(CONFIGURE OUTPUT ${screen} @ONLY CONTENT [[
+{"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1200,
+              "logicalDpi": @dpi@, "logicalBaseDpi": 96}]}
+]])
+    trainset_discover(${name} ${name}_TESTS_${dpi}dpi "@${dpi}dpi" gui
+                      "QT_QPA_PLATFORM=offscreen:configfile=${screen};${environment}")
+  endforeach()
 endfunction()
 
 # Benchmarks are their own targets, built with the rest but never part of the test run.

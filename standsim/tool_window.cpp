@@ -34,8 +34,11 @@ void ToolWindow::placeFrameAt(int left, int top) {
 bool ToolWindow::followsItsPlace() const {
     if (!m_placedAt) return false;
     // Just after the frame appears, the client area may still stand at the frame's place.
-    const bool unmoved =
-        frameGeometry().topLeft() == *m_placedAt || geometry().topLeft() == *m_placedAt;
+    const auto at = [](QPoint p) { return WindowPoint{p.x(), p.y()}; };
+    const WindowPoint placed = at(*m_placedAt);
+    const double scale = devicePixelRatioF();
+    const bool unmoved = standsWherePlaced(at(frameGeometry().topLeft()), placed, scale) ||
+                         standsWherePlaced(at(geometry().topLeft()), placed, scale);
     return unmoved && (isHidden() || frameMargins(*this) != FrameMargins{});
 }
 

@@ -1,5 +1,8 @@
 #include "tool_layout.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace standsim {
 
 namespace {
@@ -63,6 +66,11 @@ WindowRect frontPanelPlace(const MainWindowFrame& main, WindowSize panel) {
                   panel.height};
     if (at.top < belowToolBar(main)) at.top = belowToolBar(main);
     return at;
+}
+
+bool standsWherePlaced(WindowPoint shown, WindowPoint placed, double scale) {
+    const int slack = scale == std::floor(scale) ? 0 : 1;
+    return std::abs(shown.left - placed.left) <= slack && std::abs(shown.top - placed.top) <= slack;
 }
 
 WindowSize outerSize(WindowSize client, const FrameMargins& frame) {

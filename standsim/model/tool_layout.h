@@ -24,6 +24,10 @@ struct MainWindowFrame {
     int statusBarHeight = 0;
 };
 
+struct WindowPoint {
+    int left = 0, top = 0;
+};
+
 struct WindowSize {
     int width = 0, height = 0;
     bool operator==(const WindowSize&) const = default;
@@ -46,6 +50,12 @@ ToolLayout arrangeForms(const MainWindowFrame& main, WindowSize registers);
 // is, and never higher than just under the tool bar, so that it covers neither the menus nor the
 // tool bar.
 WindowRect frontPanelPlace(const MainWindowFrame& main, WindowSize panel);
+
+// Whether a window the screen shows at `shown` still stands where it was placed at `placed`, at
+// a display scale of `scale` device pixels to a pixel. A place goes to the window manager in
+// device pixels and comes back rounded, the frame's margins too: at a scale that is not whole a
+// window nobody has moved may come back a pixel off. Not handled: scales below 1.
+bool standsWherePlaced(WindowPoint shown, WindowPoint placed, double scale);
 
 // A window's outer size from its client size and frame, and the client size a given outer size
 // leaves (never below one pixel).

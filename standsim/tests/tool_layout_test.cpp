@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace standsim {
 namespace {
 
@@ -86,6 +88,45 @@ TEST(ToolLayout, APanelAtTheScreensEdgeMovesEveryWindowWithTheMainWindow) {
     const MainWindowFrame main{64, 0, 1216, 1024, 26, 21};
     EXPECT_EQ(arrangeForms(main, {198, 311}).registers, (WindowRect{1074, 69, 198, 311}));
     EXPECT_EQ(frontPanelPlace(main, frontPanel), (WindowRect{72, 721, 433, 271}));
+}
+
+// Where a window manager shows a frame placed at `placed` at a display scale: the place goes to
+// it in device pixels, it puts the frame there and the client area `margin` device pixels
+// inside, and Qt gives the frame's place back as the client's place less the margin, each
+// rounded to whole pixels.
+int shownFrameAt(int placed, int margin, double scale) {
+    const long device = std::lround(placed * scale);
+    return static_cast<int>(std::lround((device + margin) / scale) - std::lround(margin / scale));
+}
+
+TEST(ToolLayout, AWindowNobodyHasMovedStandsWherePlacedAtEveryScale) {
+    // Every place on a large screen, under thin borders, title bars and thick frames.
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        SCOPED_TRACE(scale);
+        int missed = 0;
+        for (int placed = 0; placed < 4000; ++placed)
+            for (const int margin : {0, 1, 4, 5, 20, 24, 29}) {
+                const int shown = shownFrameAt(placed, margin, scale);
+                if (!standsWherePlaced({shown, placed}, {placed, placed}, scale)) ++missed;
+                if (!standsWherePlaced({placed, shown}, {placed, placed}, scale)) ++missed;
+            }
+        EXPECT_EQ(missed, 0);
+    }
+    // At 1.5 a frame placed at 75 under a 20-pixel title bar comes back at 76.
+    EXPECT_EQ(shownFrameAt(75, 20, 1.5), 76);
+}
+
+TEST(ToolLayout, AWindowTheUserHasMovedNoLongerStandsWherePlaced) {
+    struct Case {
+        double scale;
+        int moved;  // pixels, right and down
+    };
+    for (const Case& c :
+         {Case{1.0, 1}, Case{1.0, -1}, Case{2.0, 1}, Case{1.25, 2}, Case{1.5, -2}, Case{1.5, 40}}) {
+        SCOPED_TRACE(testing::Message() << c.scale << " by " << c.moved);
+        EXPECT_FALSE(standsWherePlaced({300 + c.moved, 200}, {300, 200}, c.scale));
+        EXPECT_FALSE(standsWherePlaced({300, 200 + c.moved}, {300, 200}, c.scale));
+    }
 }
 
 TEST(ToolLayout, AFrameLargerThanTheWindowLeavesAPixel) {

@@ -1,12 +1,14 @@
 // The stand's windows as a window manager shows them: the titles, the title-bar buttons and
 // borders, the main window filling the work area, the tool windows arranged by their frames on
 // "&Все", and the front panel's first place. The offscreen platform frames a shown window with
-// two pixels on each side, and only once it has been shown, as a window manager does.
+// two device pixels on each side, and only once it has been shown, as a window manager does.
+// The tests run again at the display scales of screens of 120, 144 and 192 dpi (test@144dpi).
 
 #include "window_fixture.h"
 
 #include "front_panel_window.h"
 #include "tool_window.h"
+#include "window_frame.h"
 
 #include <QMenuBar>
 #include <QScreen>
@@ -145,7 +147,9 @@ TEST_F(WindowFramesTest, AllArrangesTheToolWindowsByTheirFrames) {
     EXPECT_TRUE(eventually([&] { return arrangementMisses().empty(); }));
     EXPECT_EQ(arrangementMisses(), "");
     // Their client areas are their frames less the frame.
-    EXPECT_EQ(named("LForm6")->size(), QSize(122, 156));
+    const FrameMargins frame = frameMargins(*named("LForm6"));
+    EXPECT_EQ(named("LForm6")->size(),
+              QSize(126 - frame.left - frame.right, 160 - frame.top - frame.bottom));
 
     // Moved by the user and arranged again.
     tool("LForm6")->move(40, 300);
