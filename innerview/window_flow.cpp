@@ -4,8 +4,7 @@
 #include "diagram_window.h"
 #include "main_window.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "qt_frame_watch.h"
 
 namespace innerview {
 namespace {
@@ -16,24 +15,15 @@ void present(QWidget& w) {
     w.activateWindow();
 }
 
-// The chooser and the diagram stand in the middle of the screen. The frame is not known
-// before the first show, so the client area is centred.
-void centre(QWidget& w) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = w.geometry();
-        area.moveCenter(screen->availableGeometry().center());
-        w.move(area.topLeft());
-    }
-}
-
 }  // namespace
 
 WindowFlow::WindowFlow()
     : m_main(std::make_unique<TForm1>(*this)),
       m_diagram(std::make_unique<TEmulForm>(*this, m_selection)),
       m_chooser(std::make_unique<TForm3>(*this, m_selection)) {
-    centre(*m_diagram);
-    centre(*m_chooser);
+    // The chooser and the diagram stand in the middle of the screen.
+    platform::centreByFrame(*m_diagram);
+    platform::centreByFrame(*m_chooser);
 }
 
 WindowFlow::~WindowFlow() = default;

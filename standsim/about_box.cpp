@@ -1,12 +1,12 @@
 #include "about_box.h"
 
+#include "qt_frame_watch.h"
+
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace standsim {
 
@@ -139,8 +139,7 @@ TFAbout::TFAbout(QWidget* parent)
 }
 
 void TFAbout::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    platform::centreByFrame(*this);
     QDialog::showEvent(event);
 }
 

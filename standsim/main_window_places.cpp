@@ -11,6 +11,8 @@
 #include "stack_window.h"
 #include "window_frame.h"
 
+#include "qt_frame_watch.h"
+
 #include <QScreen>
 
 namespace standsim {
@@ -33,7 +35,8 @@ void TLForm1::fillScreen() {
 }
 
 void TLForm1::watchFrames() {
-    connect(new FrameWatch(this), &FrameWatch::changed, this, &TLForm1::fillScreen);
+    connect(new platform::FrameWatch(this), &platform::FrameWatch::changed, this,
+            &TLForm1::fillScreen);
     connect(&m_followFrames, &QTimer::timeout, this, &TLForm1::followFrames);
     if (const QScreen* shownOn = screen())
         connect(shownOn, &QScreen::availableGeometryChanged, this, &TLForm1::fillScreen);

@@ -5,15 +5,15 @@
 #include "options_rules.h"
 #include "tool_window.h"
 
+#include "qt_frame_watch.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
@@ -366,8 +366,7 @@ void TLForm7::showControls() {
 }
 
 void TLForm7::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    platform::centreByFrame(*this);
     m_options.FormShow();
     QDialog::showEvent(event);
 }

@@ -5,6 +5,8 @@
 #include "text_helpers.h"
 #include "tool_window.h"
 
+#include "qt_frame_watch.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -13,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -171,8 +172,7 @@ void TFrmDataEdit1::openCell() {
     m_cell.open(m_state);
     showCell();
     m_save->setEnabled(!m_state.FileName.empty());  // only while a program is open
-    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    platform::centreByFrame(*this);
     m_edit->setFocus();
     selectValue();
 }

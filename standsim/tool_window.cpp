@@ -2,6 +2,8 @@
 
 #include "window_frame.h"
 
+#include "qt_frame_watch.h"
+
 #include <QCloseEvent>
 #include <QFont>
 #include <QScreen>
@@ -18,7 +20,8 @@ ToolWindow::ToolWindow(QWidget* main, const char* objectName, const QString& cap
     setProperty("helpContext", helpContext);
     setFont(standFont());
     hide();
-    connect(new FrameWatch(this), &FrameWatch::changed, this, &ToolWindow::frameChanged);
+    connect(new platform::FrameWatch(this), &platform::FrameWatch::changed, this,
+            &ToolWindow::frameChanged);
 }
 
 void ToolWindow::placeFrame(const WindowRect& outer) {

@@ -8,7 +8,10 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
+
+#include <cstdlib>
 
 namespace innerview {
 namespace {
@@ -185,6 +188,30 @@ TEST_F(WindowFlowTest, OnlyTheMainWindowsTitleBarEndsTheProgram) {
     click(flow.chooser(), "BitBtn2");
     EXPECT_TRUE(flow.mainWindow().close());
     EXPECT_EQ(ended.count(), 1);
+}
+
+// The chooser and the diagram stand in the middle of the work area by their frames, which the
+// window manager adds only once each is shown.
+TEST_F(WindowFlowTest, TheChooserAndTheDiagramStandInTheMiddleOfTheScreenByTheirFrames) {
+    // How far the frame stands right of and below the middle; whole pixels leave at most one.
+    const auto offCentre = [](const QWidget& w) {
+        const QRect area = w.screen()->availableGeometry();
+        const QRect frame = w.frameGeometry();
+        return QPoint((frame.left() - area.left()) - (area.right() - frame.right()),
+                      (frame.top() - area.top()) - (area.bottom() - frame.bottom()));
+    };
+    const auto centredByItsFrame = [&](const QWidget& w) {
+        const QPoint off = offCentre(w);
+        return w.frameGeometry() != w.geometry() && std::abs(off.x()) <= 1 &&
+               std::abs(off.y()) <= 1;
+    };
+    flow.start();
+    click(flow.mainWindow(), "BitBtn1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centredByItsFrame(flow.chooser()); }))
+        << offCentre(flow.chooser()).x() << ", " << offCentre(flow.chooser()).y();
+    click(flow.chooser(), "BitBtn1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centredByItsFrame(flow.diagram()); }))
+        << offCentre(flow.diagram()).x() << ", " << offCentre(flow.diagram()).y();
 }
 
 // What each window asks of the window manager: the main window an ordinary sizeable frame with

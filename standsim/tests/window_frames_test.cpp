@@ -10,10 +10,12 @@
 #include "tool_window.h"
 #include "window_frame.h"
 
+#include <QDialog>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace standsim::testing {
@@ -179,6 +181,37 @@ TEST_F(WindowFramesTest, AFrameLearntLaterMovesOnlyWindowsTheUserHasNotMoved) {
         << ", RAM " << describe(tool("LForm4")->frameGeometry());
     EXPECT_TRUE(tool("LForm4")->isHidden());
     EXPECT_EQ(stack->frameGeometry().topLeft(), QPoint(40, 300));
+}
+
+TEST_F(WindowFramesTest, TheDialogsStandInTheMiddleOfTheWorkAreaByTheirFrames) {
+    // How far the frame stands right of and below the middle; whole pixels leave at most one.
+    const auto offCentre = [](const QWidget& w) {
+        const QRect area = w.screen()->availableGeometry();
+        const QRect frame = w.frameGeometry();
+        return QPoint((frame.left() - area.left()) - (area.right() - frame.right()),
+                      (frame.top() - area.top()) - (area.bottom() - frame.bottom()));
+    };
+    const auto centredByItsFrame = [&](const QWidget& w) {
+        const QPoint off = offCentre(w);
+        return framed(&w) && std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+    };
+    for (const auto& [name, command] : {std::pair{"LForm7", "Options1"}, {"FAbout", "About1"}}) {
+        auto* dialog = window().findChild<QDialog*>(name);
+        ASSERT_NE(dialog, nullptr) << name;
+        // The first time before its frame is known, then with it.
+        for (const char* time : {"first", "again"}) {
+            SCOPED_TRACE(::testing::Message() << name << ", " << time);
+            bool centred = false;
+            QPoint off;
+            QTimer::singleShot(0, dialog, [&] {
+                centred = eventually([&] { return centredByItsFrame(*dialog); });
+                off = offCentre(*dialog);
+                dialog->reject();
+            });
+            action(command)->trigger();
+            EXPECT_TRUE(centred) << off.x() << ", " << off.y();
+        }
+    }
 }
 
 TEST_F(WindowFramesTest, TheFrontPanelOpensInTheLowerLeftAndKeepsThePlaceTheUserGivesIt) {
