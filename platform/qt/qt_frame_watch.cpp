@@ -37,11 +37,14 @@ FrameWatch::FrameWatch(QWidget* window)
 }
 
 bool FrameWatch::eventFilter(QObject* watched, QEvent* event) {
-    // The window manager's framing moves the client area; Qt has the new frame by then.
+    // The window manager's framing moves the client area or, where the client keeps its place
+    // (a dialog placed while shown), comes before the window's activation; Qt has the new frame
+    // by then.
     switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
+        case QEvent::WindowActivate:
             if (watched == m_window) {
                 const QMargins frame = frameMargins(*m_window);
                 if (frame != m_frame) {
