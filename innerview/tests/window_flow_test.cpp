@@ -3,15 +3,13 @@
 // ending the program; clicks, double clicks and keys on the grid.
 #include <gtest/gtest.h>
 
+#include "frame_centring.h"
 #include "gui_test_support.h"
 #include "model/diagram_ids.h"
 
 #include <QLabel>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalSpy>
-
-#include <cstdlib>
 
 namespace innerview {
 namespace {
@@ -193,25 +191,15 @@ TEST_F(WindowFlowTest, OnlyTheMainWindowsTitleBarEndsTheProgram) {
 // The chooser and the diagram stand in the middle of the work area by their frames, which the
 // window manager adds only once each is shown.
 TEST_F(WindowFlowTest, TheChooserAndTheDiagramStandInTheMiddleOfTheScreenByTheirFrames) {
-    // How far the frame stands right of and below the middle; whole pixels leave at most one.
-    const auto offCentre = [](const QWidget& w) {
-        const QRect area = w.screen()->availableGeometry();
-        const QRect frame = w.frameGeometry();
-        return QPoint((frame.left() - area.left()) - (area.right() - frame.right()),
-                      (frame.top() - area.top()) - (area.bottom() - frame.bottom()));
-    };
-    const auto centredByItsFrame = [&](const QWidget& w) {
-        const QPoint off = offCentre(w);
-        return w.frameGeometry() != w.geometry() && std::abs(off.x()) <= 1 &&
-               std::abs(off.y()) <= 1;
-    };
+    using platform::testing::centredByFrame;
+    using platform::testing::frameOffCentre;
     flow.start();
     click(flow.mainWindow(), "BitBtn1");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return centredByItsFrame(flow.chooser()); }))
-        << offCentre(flow.chooser()).x() << ", " << offCentre(flow.chooser()).y();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centredByFrame(flow.chooser()); }))
+        << frameOffCentre(flow.chooser()).x() << ", " << frameOffCentre(flow.chooser()).y();
     click(flow.chooser(), "BitBtn1");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return centredByItsFrame(flow.diagram()); }))
-        << offCentre(flow.diagram()).x() << ", " << offCentre(flow.diagram()).y();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centredByFrame(flow.diagram()); }))
+        << frameOffCentre(flow.diagram()).x() << ", " << frameOffCentre(flow.diagram()).y();
 }
 
 // What each window asks of the window manager: the main window an ordinary sizeable frame with

@@ -10,12 +10,13 @@
 #include "tool_window.h"
 #include "window_frame.h"
 
+#include "frame_centring.h"
+
 #include <QDialog>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
 
-#include <cstdlib>
 #include <sstream>
 
 namespace standsim::testing {
@@ -184,17 +185,8 @@ TEST_F(WindowFramesTest, AFrameLearntLaterMovesOnlyWindowsTheUserHasNotMoved) {
 }
 
 TEST_F(WindowFramesTest, TheDialogsStandInTheMiddleOfTheWorkAreaByTheirFrames) {
-    // How far the frame stands right of and below the middle; whole pixels leave at most one.
-    const auto offCentre = [](const QWidget& w) {
-        const QRect area = w.screen()->availableGeometry();
-        const QRect frame = w.frameGeometry();
-        return QPoint((frame.left() - area.left()) - (area.right() - frame.right()),
-                      (frame.top() - area.top()) - (area.bottom() - frame.bottom()));
-    };
-    const auto centredByItsFrame = [&](const QWidget& w) {
-        const QPoint off = offCentre(w);
-        return framed(&w) && std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
-    };
+    using platform::testing::centredByFrame;
+    using platform::testing::frameOffCentre;
     for (const auto& [name, command] : {std::pair{"LForm7", "Options1"}, {"FAbout", "About1"}}) {
         auto* dialog = window().findChild<QDialog*>(name);
         ASSERT_NE(dialog, nullptr) << name;
@@ -204,8 +196,8 @@ TEST_F(WindowFramesTest, TheDialogsStandInTheMiddleOfTheWorkAreaByTheirFrames) {
             bool centred = false;
             QPoint off;
             QTimer::singleShot(0, dialog, [&] {
-                centred = eventually([&] { return centredByItsFrame(*dialog); });
-                off = offCentre(*dialog);
+                centred = eventually([&] { return centredByFrame(*dialog); });
+                off = frameOffCentre(*dialog);
                 dialog->reject();
             });
             action(command)->trigger();
