@@ -27,24 +27,6 @@ int notRegularError(mode_t mode) {
     return S_ISDIR(mode) ? EISDIR : ENOTSUP;
 }
 
-// An existing regular file opened for reading; -1 with errno otherwise. Anything else is refused
-// by its kind before it is opened, and once more after, in case the name changed in between.
-// The descriptor never blocks on opening (a pipe's other end).
-int openRegularFile(const std::string& path) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0) return -1;
-    if (const int error = notRegularError(st.st_mode)) return errno = error, -1;
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    const int error = fstat(fd, &st) != 0 ? errno : notRegularError(st.st_mode);
-    if (error != 0) {
-        close(fd);
-        return errno = error, -1;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // reads of a file wait as usual
-    return fd;
-}
-
 // A new, uniquely named file in the folder, for writing; -1 with errno on failure.
 int createUnique(const std::string& folder, std::string& name) {
     std::string pattern = folder + "/.trainset-XXXXXX";
@@ -66,6 +48,21 @@ std::string resolved(const std::string& path) {
 }
 
 }  // namespace
+
+int openRegularFile(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return -1;
+    if (const int error = notRegularError(st.st_mode)) return errno = error, -1;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const int error = fstat(fd, &st) != 0 ? errno : notRegularError(st.st_mode);
+    if (error != 0) {
+        close(fd);
+        return errno = error, -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // reads of a file wait as usual
+    return fd;
+}
 
 ssize_t PosixFiles::readSome(int fd, char* buffer, std::size_t size) {
     return read(fd, buffer, size);

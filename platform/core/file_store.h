@@ -97,6 +97,11 @@ protected:
     ssize_t writeSome(int fd, const char* bytes, std::size_t size) override;
 };
 
+// An existing regular file opened for reading, as readFile opens it: anything else refused
+// (EISDIR, ENOTSUP) before it is opened, and the open never waits. -1 with errno on failure; the
+// caller closes the descriptor.
+int openRegularFile(const std::string& path);
+
 // The folder part of a path ("/home/u" for "/home/u/prog.asm", "." for "prog.asm").
 std::string folderOf(const std::string& path);
 
