@@ -461,11 +461,16 @@ TEST_F(ProgramCommandsTest, SettingsThatCannotBeWrittenAreToldOnceAndTheOldFileS
          [&] { files.diskSpace.reset(); }, ENOSPC},
         {"a file that cannot be read", file("c/Trainset.ini"),
          [&] { return files.readError = EACCES, true; }, [&] { files.readError = 0; }, EACCES},
-        // Root writes into any folder: for root the read-only place is a read-only disk.
+        // Root writes into any folder: for root the read-only place is a read-only disk. A
+        // user's writable file in a read-only folder is written in place: only a read-only
+        // file there cannot be written at all.
         geteuid() == 0 ? Case{"a read-only disk", disk.file("Trainset.ini"),
                               [&] { return disk.mounted() && disk.makeReadOnly(); }, nullptr, EROFS}
-                       : Case{"a read-only folder", file("d/Trainset.ini"),
-                              [&] { return chmod(file("d").c_str(), 0555) == 0; },
+                       : Case{"a read-only file in a read-only folder", file("d/Trainset.ini"),
+                              [&] {
+                                  return chmod(file("d/Trainset.ini").c_str(), 0444) == 0 &&
+                                         chmod(file("d").c_str(), 0555) == 0;
+                              },
                               [&] { chmod(file("d").c_str(), 0755); }, EACCES},
     };
     std::string skipped;

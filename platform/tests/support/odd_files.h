@@ -1,6 +1,6 @@
 #pragma once
 // Unusual places for the file tests of every program: a small disk of its own that fills up, a
-// read-only one, and a guard for tests with named pipes.
+// read-only one, a file mounted into place, and a guard for tests with named pipes.
 //
 //   platform::testing::SmallDisk disk(64 * 1024);
 //   if (!disk.mounted()) GTEST_SKIP() << disk.why();
@@ -73,6 +73,33 @@ private:
     std::string m_path;
     std::string m_why;
     bool m_mounted = false;
+};
+
+// The file or folder `source` mounted over `target` (which must exist and be of the same kind)
+// while the object lives: a file "mounted into place", which a rename cannot replace (EBUSY).
+// Only root (or the mount capability) may bind; elsewhere bound() is false and why() says so.
+class BindMount {
+public:
+    BindMount(const std::string& source, std::string target) : m_target(std::move(target)) {
+        if (mount(source.c_str(), m_target.c_str(), nullptr, MS_BIND, nullptr) == 0)
+            m_bound = true;
+        else
+            m_why = std::string("cannot bind-mount a file here (") + std::strerror(errno) +
+                    "); run the tests as root to include it";
+    }
+    ~BindMount() {
+        if (m_bound) umount2(m_target.c_str(), MNT_DETACH);
+    }
+    BindMount(const BindMount&) = delete;
+    BindMount& operator=(const BindMount&) = delete;
+
+    bool bound() const { return m_bound; }
+    const std::string& why() const { return m_why; }
+
+private:
+    std::string m_target;
+    std::string m_why;
+    bool m_bound = false;
 };
 
 // A program that opens a named pipe as a file waits for the pipe's other end for ever. If the
