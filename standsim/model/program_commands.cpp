@@ -85,9 +85,10 @@ std::vector<platform::FileFilter> filters(std::string_view list) {
     return result;
 }
 
-// A file that could not be written: its path, our words, the system's reason.
-std::string cannotWriteText(const std::string& path) {
-    return path + kLineBreak + kCannotWrite + kLineBreak + platform::lastSystemErrorText();
+// A file that could not be opened or written: its path, the words for what failed
+// (kCannotOpen, kCannotWrite), and on a line of its own the system's reason.
+std::string fileFailureText(const std::string& path, const char* words) {
+    return path + kLineBreak + words + kLineBreak + platform::lastSystemErrorText();
 }
 
 std::string addressCellText(int row) {
@@ -186,7 +187,7 @@ void ProgramCommands::OpenFile(const std::string& path) {
     const bool cod = isCodFile(path);
     std::string bytes;
     if (!m_services.files.readFile(path, bytes, cod ? kCodFileReadLimit : platform::kWholeFile)) {
-        show(path + kLineBreak + kCannotOpen, MsgDlgType::Warning, platform::MessageButtons::Ok);
+        show(fileFailureText(path, kCannotOpen), MsgDlgType::Warning, platform::MessageButtons::Ok);
         m_window.SetFilePanelLowered(false);
         return;
     }
@@ -329,8 +330,15 @@ bool ProgramCommands::writeProgram(bool cod) {
         endSave();
         return false;
     }
-    if (!m_services.files.replaceFile(path, *bytes)) {
-        show(cannotWriteText(path), MsgDlgType::Error, platform::MessageButtons::Ok);
+    // A file that cannot be opened for the write (a pipe, another user's file) gets the open
+    // box; one that fails while it is written, the write box.
+    if (const platform::FileResult written = m_services.files.replaceFile(path, *bytes); !written) {
+        if (written.step == platform::FileResult::Open)
+            show(fileFailureText(path, kCannotOpen), MsgDlgType::Warning,
+                 platform::MessageButtons::Ok);
+        else
+            show(fileFailureText(path, kCannotWrite), MsgDlgType::Error,
+                 platform::MessageButtons::Ok);
         endSave();
         return false;
     }
@@ -433,7 +441,8 @@ bool ProgramCommands::SaveRegFile() {
     // The settings are written often (every save, every view tick): one warning until a write
     // succeeds again, not one at each.
     if (!written && !m_settingsWarned)
-        show(cannotWriteText(path), MsgDlgType::Warning, platform::MessageButtons::Ok);
+        show(fileFailureText(path, kCannotWrite), MsgDlgType::Warning,
+             platform::MessageButtons::Ok);
     m_settingsWarned = !written;
     return written;
 }

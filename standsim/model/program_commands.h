@@ -11,10 +11,13 @@
 //   commands.Open1Click();      // Alt+O
 //   if (commands.FormCloseQuery()) commands.FormClose();   // the window is closing
 //
-// A program file is written completely (a temporary file renamed into place) or not at all;
-// a failed write is reported and leaves the program unsaved, its name and the recent list as
-// they were. A file that cannot be read changes nothing. The user commands do nothing while a
-// run is active (the window disables them; a command that arrives anyway is refused).
+// A program file is written completely (a temporary file renamed into place) or not at all,
+// unless it can only be written in place (platform::FileStore::replaceFile); a failed write is
+// reported and leaves the program unsaved, its name and the recent list as they were. A file
+// that cannot be read changes nothing. Every file failure is told with the file's path and, on
+// a line of its own, the system's reason.
+// The user commands do nothing while a run is active (the window disables them; a command that
+// arrives anyway is refused).
 
 #include "message_dialog.h"
 #include "recent_files.h"

@@ -199,16 +199,25 @@ TEST_F(ProgramCommandsTest, AFileThatCannotBeReadChangesNothing) {
     const ModelState before = state;
     put(file("exists.asm"), "nop\r\n");
     ASSERT_TRUE(platform::testing::makePipe(file("pipe.asm")));
-    const std::string paths[] = {file("missing.asm"), m_folder, file("exists.asm"),
-                                 file("pipe.asm")};
-    for (const std::string& path : paths) {
+    ASSERT_TRUE(platform::testing::makeSocket(file("socket.asm")));
+    // The box says why, as the system words it, on a line of its own.
+    const struct {
+        std::string path;
+        int error;
+        int readError;  // injected once the file is open
+    } cases[] = {{file("missing.asm"), ENOENT, 0}, {m_folder, EISDIR, 0},
+                 {file("exists.asm"), EIO, EIO},   {file("pipe.asm"), ENOTSUP, 0},
+                 {file("socket.asm"), ENOTSUP, 0}, {file("exists.asm"), EACCES, EACCES}};
+    for (const auto& c : cases) {
+        const std::string& path = c.path;
         SCOPED_TRACE(path);
-        files.readError = path == file("exists.asm") ? EIO : 0;
+        files.readError = c.readError;
         messages.clear();
         const platform::testing::PipeRescue rescue(file("pipe.asm"));
         commands.OpenFile(path);
         EXPECT_FALSE(rescue.rescued()) << "waited for the pipe's other end";
-        EXPECT_EQ(texts(), Lines{path + kCannotOpen});
+        EXPECT_EQ(texts(), Lines{path + kCannotOpen + "\r\n" + std::strerror(c.error)});
+        EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
         EXPECT_EQ(state, before);
         EXPECT_EQ(window.EditorText(), "keep me\n");
         EXPECT_EQ(window.recentCaptions(), Lines{"&0 " + file("old.asm")});

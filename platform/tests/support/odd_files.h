@@ -1,6 +1,7 @@
 #pragma once
 // Unusual places for the file tests of every program: a small disk of its own that fills up, a
-// read-only one, a file mounted into place, and a guard for tests with named pipes.
+// read-only one, a file mounted into place, a socket's name, and a guard for tests with named
+// pipes.
 //
 //   platform::testing::SmallDisk disk(64 * 1024);
 //   if (!disk.mounted()) GTEST_SKIP() << disk.why();
@@ -15,8 +16,10 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -153,6 +156,19 @@ private:
 
 // A named pipe at `path`; false when it cannot be made.
 inline bool makePipe(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
+
+// A local socket's name at `path`, as a server leaves it; false when it cannot be made.
+inline bool makeSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    path.copy(address.sun_path, path.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool made = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return made;
+}
 
 // A device node at `path` that stands for the null device (reads end at once, writes vanish);
 // false where making devices is not allowed.
