@@ -182,11 +182,18 @@ void ProgramCommands::OpenFile(const std::string& path) {
         m_window.SetFilePanelLowered(false);
         return;
     }
-    // The file is read before anything changes, so a failed read loses nothing; a ".cod" only
-    // up to the byte that tells it is too long.
+    // The file is read before anything changes, so a failed read loses nothing; no further
+    // than the byte that tells it is too long, so a huge file costs no time. A text larger
+    // than a program can be is refused; a long ".cod" is cut after its warning, below.
     const bool cod = isCodFile(path);
     std::string bytes;
-    if (!m_services.files.readFile(path, bytes, cod ? kCodFileReadLimit : platform::kWholeFile)) {
+    bool read = static_cast<bool>(
+        m_services.files.readFile(path, bytes, cod ? kCodFileReadLimit : kAsmFileReadLimit));
+    if (read && !cod && !asmFileFits(bytes)) {
+        platform::setLastSystemError(EFBIG);
+        read = false;
+    }
+    if (!read) {
         show(fileFailureText(path, kCannotOpen), MsgDlgType::Warning, platform::MessageButtons::Ok);
         m_window.SetFilePanelLowered(false);
         return;

@@ -5,6 +5,7 @@
 #include "program_commands_fixture.h"
 
 #include "odd_files.h"
+#include "program_files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -223,6 +224,44 @@ TEST_F(ProgramCommandsTest, AFileThatCannotBeReadChangesNothing) {
         EXPECT_EQ(window.recentCaptions(), Lines{"&0 " + file("old.asm")});
         EXPECT_FALSE(window.filePanelLowered());
     }
+}
+
+// A text program is a few kilobytes of short lines. A larger file (a disk image, a log, a sparse
+// file of any size, whose NULs are one long line) is refused at once with the file's name, read
+// no further than one byte past 1 MiB, and nothing of the program changes; 1 MiB of lines opens.
+TEST_F(ProgramCommandsTest, ATextFileLongerThanAProgramCanBeIsRefusedAtOnce) {
+    startUp();
+    window.setControls({1, false, false, false, true, false, true});
+    edit("keep me\n");
+    state.ProgSaved = true;
+    commands.DynamicMenu(file("old.asm"), true);
+    forget();
+    const ModelState before = state;
+    const std::string path = file("huge.asm");
+    for (const std::uintmax_t size : {std::uintmax_t{kAsmFileMax}, std::uintmax_t{kAsmFileMax + 1},
+                                      std::uintmax_t{1} << 30, std::uintmax_t{5} << 30}) {
+        SCOPED_TRACE(size);
+        put(path, "nop\r\n");
+        std::filesystem::resize_file(path, size);  // sparse: no disk space used
+        messages.clear();
+        files.bytesRead = 0;
+        commands.OpenFile(path);
+        ASSERT_EQ(texts(), Lines{path + kCannotOpen + "\r\n" + std::strerror(EFBIG)});
+        EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(state, before);
+        EXPECT_EQ(window.EditorText(), "keep me\n");
+        EXPECT_EQ(window.recentCaptions(), Lines{"&0 " + file("old.asm")});
+        EXPECT_LE(files.bytesRead, kAsmFileMax + 1);
+    }
+    std::string longest;
+    while (longest.size() + 5 <= kAsmFileMax) longest += "nop\r\n";
+    longest.resize(kAsmFileMax, ' ');
+    put(path, longest);
+    messages.clear();
+    commands.OpenFile(path);
+    EXPECT_TRUE(texts().empty());
+    EXPECT_EQ(state.FileName, path);
+    EXPECT_EQ(window.EditorText().substr(0, 8), "nop\nnop\n");
 }
 
 TEST_F(ProgramCommandsTest, OpenGoesOnAfterYesOnlyWhenTheProgramWasSaved) {
