@@ -30,6 +30,7 @@
 
 class QAction;
 class QLabel;
+class QProgressBar;
 class QSplitter;
 class QToolBar;
 class QToolButton;
@@ -227,6 +228,7 @@ private:
     QAction* m_stop1 = nullptr;     // "&Останов программы": enabled while a run is active
     QAction* m_decoder1 = nullptr;  // "&Дешифрация кодов"
     QToolBar* m_toolBar = nullptr;
+    QProgressBar* m_gauge = nullptr;  // Proc1, which an assembly moves once per line
     QFrame* m_menuBevel = nullptr;
     QWidget* m_programArea = nullptr;  // ScrllBox1
     QSplitter* m_splitter2 = nullptr;

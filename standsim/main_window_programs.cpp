@@ -63,13 +63,9 @@ void TLForm1::FocusGrid() { m_gridView->setFocus(); }
 
 void TLForm1::SetGaugeVisible(bool visible) { action("Proc1Action")->setVisible(visible); }
 
-void TLForm1::SetGaugeRange(int min, int max) {
-    findChild<QProgressBar*>(QStringLiteral("Proc1"))->setRange(min, qMax(min, max));
-}
+void TLForm1::SetGaugeRange(int min, int max) { m_gauge->setRange(min, qMax(min, max)); }
 
-void TLForm1::SetGaugePosition(int position) {
-    findChild<QProgressBar*>(QStringLiteral("Proc1"))->setValue(position);
-}
+void TLForm1::SetGaugePosition(int position) { m_gauge->setValue(position); }
 
 void TLForm1::SetDataBus(std::uint8_t value) {
     if (m_frontPanel) m_frontPanel->SetDataBus(value);

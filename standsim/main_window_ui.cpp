@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -66,6 +67,7 @@ void TLForm1::buildUi() {
     buildMainMenu(*menuBar());
     m_toolBar = addToolBar(QString());
     buildToolBar(*m_toolBar);
+    m_gauge = m_toolBar->findChild<QProgressBar*>(QStringLiteral("Proc1"));
     m_toolBar->toggleViewAction()->setVisible(false);  // shown and hidden by "Панель &инструментов"
     setContextMenuPolicy(Qt::NoContextMenu);
 

@@ -9,9 +9,11 @@
 // Only regular files are dumps: a folder, a named pipe or a device is refused at once as a file
 // that cannot be opened. A load that fails in any way leaves the memory image as it was: the file
 // is read first, no further than one byte past what fits. A save writes a new file beside the
-// old one and renames it into place, so a failed save (a full disk) leaves the old file whole.
-// A file without write permission for its owner is refused with EACCES, also when the program
-// runs as root, who could write it anyway.
+// old one and renames it into place, so a failed save (a full disk) leaves the old file whole;
+// where that cannot be done (a folder the user may not write, a file mounted in place) the file
+// is written in place, and a failed write may leave it short. A file without write permission
+// for its owner is refused with EACCES, also when the program runs as root, who could write it
+// anyway; so is another user's file that this user may not write.
 
 #include "file_dialogs.h"
 #include "file_store.h"

@@ -55,15 +55,15 @@ bool Emulator::initEmulator(const std::string& orbelPath, platform::MessageServi
         return false;
     }
     m_cpuState->ports = m_portTable.get();
-    m_portSlots.fill(nullptr);
+    m_portSlots.fill({});
     return true;
 }
 
 bool Emulator::freeEmulator(platform::MessageService& messages) {
-    for (void*& slot : m_portSlots) {
-        if (!slot) continue;
-        DisconnectPort(slot, *m_cpuState, messages);
-        slot = nullptr;
+    for (PortSlot& slot : m_portSlots) {
+        if (!slot.library) continue;
+        DisconnectPort(slot.library, *m_cpuState, messages);
+        slot = {};
     }
     if (m_orbelModule) {
         if (!platform::unloadLibrary(m_orbelModule)) {

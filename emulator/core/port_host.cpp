@@ -68,7 +68,8 @@ void PortHost::connectSelected(int selection, void* mainWindow, void* dialog) {
 
 int PortHost::ConnectPort(const std::string& path, void* mainWindow) {
     // Checked first: a 33rd connection must not run any of the plug-in's code.
-    const auto slot = std::find(m_slots.begin(), m_slots.end(), nullptr);
+    const auto slot = std::find_if(m_slots.begin(), m_slots.end(),
+                                   [](const PortSlot& s) { return s.library == nullptr; });
     if (slot == m_slots.end()) return 1;
     void* library = platform::loadLibrary(path);
     if (!library) {
@@ -81,13 +82,17 @@ int PortHost::ConnectPort(const std::string& path, void* mainWindow) {
         showSystemError(m_messages);  // the library stays loaded until the program ends
         return 1;
     }
+    // Read now and kept with the connection: the file may be gone or another by the time the
+    // user disconnects it.
+    std::string name =
+        platform::readLoadedStringResource(library, kDeviceNameId, kMaxDeviceName).value_or("");
     errno = 0;  // a refusing plug-in tells why through errno, or says nothing
     if (initPort(&m_state, mainWindow) != 0) {
         platform::setLastSystemError(errno);
         showSystemError(m_messages);  // loaded, with whatever the plug-in installed
         return 1;
     }
-    *slot = library;
+    *slot = {library, std::move(name)};
     return 0;
 }
 
@@ -95,11 +100,8 @@ std::vector<std::string> PortHost::connectedDevices() {
     m_listedSlots.clear();
     std::vector<std::string> names;
     for (int slot = 0; slot < kPortSlotCount; ++slot) {
-        if (!m_slots[slot]) continue;
-        const auto name =
-            platform::readLoadedStringResource(m_slots[slot], kDeviceNameId, kMaxDeviceName);
-        if (!name || name->empty()) continue;
-        names.push_back(*name);
+        if (!m_slots[slot].library || m_slots[slot].name.empty()) continue;
+        names.push_back(m_slots[slot].name);
         m_listedSlots.push_back(slot);
     }
     return names;
@@ -108,14 +110,14 @@ std::vector<std::string> PortHost::connectedDevices() {
 void PortHost::disconnectSelected(int selection) {
     if (selection < 0 || static_cast<std::size_t>(selection) >= m_listedSlots.size()) return;
     const int slot = m_listedSlots[selection];
-    void* const library = m_slots[slot];
+    void* const library = m_slots[slot].library;
     if (!library) return;
     // The slot stays taken until then: chosen twice meanwhile, the connection goes once, and one
     // still pending at exit is disconnected with the others.
     m_shell.atInstructionBoundary([this, slot, library] {
-        if (m_slots[slot] != library) return;
+        if (m_slots[slot].library != library) return;
         DisconnectPort(library, m_state, m_messages);
-        m_slots[slot] = nullptr;
+        m_slots[slot] = {};
     });
 }
 

@@ -51,7 +51,8 @@ public:
     // taken it loads nothing and reports nothing itself.
     int ConnectPort(const std::string& path, void* mainWindow);
 
-    // Disconnect mode. The device name of each connection, in slot order.
+    // Disconnect mode. The device name of each connection, in slot order, as read when it was
+    // connected; the files are not read again.
     std::vector<std::string> connectedDevices();
     // "OK" or a double click with entry `selection` chosen (-1: none): that connection is shut
     // down, unloaded and its slot emptied at the next instruction boundary.

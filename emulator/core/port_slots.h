@@ -1,22 +1,33 @@
 #pragma once
-// The connected port plug-ins: 32 slots of library handles, nullptr for an empty slot, and the
-// disconnection of one plug-in (its ShutPort, then unloading it). What a plug-in offers the host:
+// The connected port plug-ins: 32 slots, each the library handle of one connection (nullptr for
+// an empty slot) with its device name, and the disconnection of one plug-in (its ShutPort, then
+// unloading it). What a plug-in offers the host:
 //   InitPort(record, main window)  installs its handlers; 0 when the device is ready
 //   ShutPort(record)               clears them and returns once none of its code runs any more
 //   string 5801                    the device name shown to the user (string_resources.h)
 //
-//   DisconnectPort(slots[3], state, messages);  slots[3] = nullptr;
+//   DisconnectPort(slots[3].library, state, messages);  slots[3] = {};
 
 #include "cpu_state.h"
 #include "message_service.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace emulator {
 
 inline constexpr int kPortSlotCount = 32;
-using PortSlots = std::array<void*, kPortSlotCount>;
+
+// One connection: the library, and the device name read when it was connected. The disconnect
+// list shows that name whatever has become of the file since (removed, rebuilt, replaced by a
+// pipe), so a connected device can always be disconnected.
+struct PortSlot {
+    void* library = nullptr;
+    std::string name;
+    bool operator==(const PortSlot&) const = default;
+};
+using PortSlots = std::array<PortSlot, kPortSlotCount>;
 
 inline constexpr const char kInitPortName[] = "InitPort";
 inline constexpr const char kShutPortName[] = "ShutPort";

@@ -4,6 +4,7 @@
 
 #include "dump_files.h"
 #include "odd_files.h"
+#include "other_user.h"
 #include "shell_fixture.h"
 #include "test_support.h"
 #include "texts.h"
@@ -237,6 +238,49 @@ TEST_F(Dumps, SaveFailuresNameTheStepAndTheSystemsReasonAndKeepTheOldFile) {
     if (device) expected.insert(expected.begin(), "device.bin");
     EXPECT_EQ(names, expected) << "no temporary file is left";
     if (!device) GTEST_SKIP() << "the device case: making a device node needs root";
+}
+
+// As an ordinary user, in a folder that everyone may write: root's dump is not taken over by a
+// new file renamed over it, but refused as a file that cannot be opened, with the reason. In a
+// folder the user may not write, a dump that everyone may write is saved in place.
+TEST_F(Dumps, AsAnotherUserASaveWritesExactlyTheFilesTheUserMayWrite) {
+    platform::testing::OtherUser nobody;
+    if (!nobody.available()) GTEST_SKIP() << "saving as another user: " << nobody.why();
+    const std::string old = "root's dump";
+    const struct {
+        const char* what;
+        mode_t folderMode, fileMode;
+        std::string boxes;  // nothing: saved
+    } cases[] = {
+        {"root's file", 0777, 0644, std::string(texts::kOpenFailed) + "|" + std::strerror(EACCES)},
+        {"a shared file in root's folder", 0755, 0666, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.file("dump.bin");
+        std::ofstream(path) << old;
+        chmod(path.c_str(), c.fileMode);
+        chmod(folder.path.c_str(), c.folderMode);
+        const std::optional<std::string> seen = nobody.run([&] {
+            messages.clear();
+            writeDumpFile(path, memory.data(), 4, {fileStore, messages, &dialog700});
+            std::string boxes;
+            for (const platform::Message& m : messages.shown())
+                boxes += (boxes.empty() ? "" : "|") + m.text;
+            return boxes;
+        });
+        ASSERT_TRUE(seen) << nobody.why();
+        EXPECT_EQ(*seen, c.boxes);
+        const std::vector<std::uint8_t> saved(memory.begin(), memory.begin() + 4);
+        EXPECT_EQ(readFile(path),
+                  c.boxes.empty() ? saved : std::vector<std::uint8_t>(old.begin(), old.end()));
+        struct stat st {};
+        stat(path.c_str(), &st);
+        EXPECT_EQ(st.st_uid, 0u);
+        EXPECT_EQ(st.st_mode & 07777, c.fileMode);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+        fs::remove(path);
+    }
 }
 
 // The same on a real disk too small for the range.

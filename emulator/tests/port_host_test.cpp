@@ -3,6 +3,7 @@
 // disconnect list, and disconnecting, also during a run, where it waits for the instruction
 // boundary.
 
+#include "odd_files.h"
 #include "port_host.h"
 #include "shell_fixture.h"
 #include "test_support.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace emulator {
 namespace {
@@ -48,10 +50,10 @@ struct Host : testing::ShellTest {
     }
     void TearDown() override {
         ShellTest::TearDown();
-        for (void*& slot : slots) {
-            if (!slot) continue;
-            DisconnectPort(slot, state, messages);
-            slot = nullptr;
+        for (PortSlot& slot : slots) {
+            if (!slot.library) continue;
+            DisconnectPort(slot.library, state, messages);
+            slot = {};
         }
     }
     void useProgram(const std::string& programPath) {
@@ -76,7 +78,7 @@ struct Host : testing::ShellTest {
     }
     int occupiedSlots() const {
         return static_cast<int>(
-            std::count_if(slots.begin(), slots.end(), [](void* s) { return s != nullptr; }));
+            std::count_if(slots.begin(), slots.end(), [](const PortSlot& s) { return s.library; }));
     }
     // Scans, then connects the entry showing `file`.
     void connectFile(const std::string& file) {
@@ -143,7 +145,7 @@ TEST_F(Host, ConnectingCallsInitPortWithTheRecordAndTheMainWindow) {
     place("port_plugin", "device.so");
     connectFile("device.so");
     EXPECT_EQ(log(), std::vector<std::string>{initLine("port_plugin")});
-    ASSERT_NE(slots[0], nullptr);
+    ASSERT_NE(slots[0].library, nullptr);
     EXPECT_EQ(occupiedSlots(), 1);
     ASSERT_NE(ports[0x10], nullptr);  // installed in this record's table
     EXPECT_EQ(ports[0x10](0), 0x5Au);
@@ -219,8 +221,8 @@ TEST_F(Host, TheSameLibraryTwiceTakesTwoSlotsAndGoesWithTheSecondDisconnect) {
     EXPECT_EQ(host->connectedDevices(), (std::vector<std::string>{"Test device", "Test device"}));
 
     host->disconnectSelected(1);
-    EXPECT_EQ(slots[1], nullptr);
-    EXPECT_NE(slots[0], nullptr);
+    EXPECT_EQ(slots[1].library, nullptr);
+    EXPECT_NE(slots[0].library, nullptr);
     EXPECT_TRUE(isLoaded(device));
     EXPECT_EQ(ports[0x10], nullptr);  // the plug-in's ShutPort cleared its entries
     ASSERT_EQ(host->connectedDevices(), std::vector<std::string>{"Test device"});
@@ -230,6 +232,43 @@ TEST_F(Host, TheSameLibraryTwiceTakesTwoSlotsAndGoesWithTheSecondDisconnect) {
     const auto lines = log();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "shut port_plugin"), 2);
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// A student rebuilds or removes a device's library while it is connected: the disconnect list
+// still shows the name the device had when it was connected and reads no file for it (a pipe in
+// its place would keep the emulator waiting for ever), and the device can be disconnected.
+TEST_F(Host, TheDisconnectListShowsTheNamesOfTheConnectionsWhateverBecameOfTheirFiles) {
+    const std::string otherDevice = testLibrary("string_library");  // "Простейший пример"
+    const struct {
+        const char* what;
+        std::function<bool(const std::string&)> change;
+    } cases[] = {
+        {"removed", [](const std::string& path) { return fs::remove(path); }},
+        {"replaced by another device",
+         [&](const std::string& path) {
+             return fs::remove(path) && fs::copy_file(otherDevice, path);
+         }},
+        {"replaced by a named pipe",
+         [](const std::string& path) {
+             return fs::remove(path) && platform::testing::makePipe(path);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string device = place("port_plugin", "device.so");
+        connectFile("device.so");
+        ASSERT_TRUE(c.change(device));
+        {
+            const platform::testing::PipeRescue rescue(device);
+            EXPECT_EQ(host->connectedDevices(), std::vector<std::string>{"Test device"});
+            EXPECT_FALSE(rescue.rescued()) << "waited for the pipe's other end";
+        }
+        host->disconnectSelected(0);
+        EXPECT_EQ(occupiedSlots(), 0);
+        EXPECT_EQ(ports[0x10], nullptr);
+        EXPECT_TRUE(messages.shown().empty());
+        fs::remove(device);
+    }
 }
 
 TEST_F(Host, APluginWithoutShutPortIsReportedAndItsSlotEmptied) {
@@ -275,10 +314,10 @@ TEST_F(Host, ADisconnectDuringARunWaitsForTheInstructionBoundary) {
     host->disconnectSelected(0);
     EXPECT_EQ(log().size(), 1u);  // no ShutPort yet
     EXPECT_TRUE(isLoaded(device));
-    EXPECT_NE(slots[0], nullptr);
+    EXPECT_NE(slots[0].library, nullptr);
 
     Gate::instance().open();
-    deliverUntil([&] { return slots[0] == nullptr; });
+    deliverUntil([&] { return slots[0].library == nullptr; });
     EXPECT_FALSE(isLoaded(device));
     shell.stop();
     deliverUntilStopped();

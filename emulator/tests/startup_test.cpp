@@ -121,8 +121,8 @@ TEST_F(Startup, TheDialogStartsFromAClearedRecordAndZeroFilledBlocks) {
                         ASSERT_NE(ports, nullptr);
                         EXPECT_TRUE(std::all_of(ports, ports + kPortTableSize,
                                                 [](PortHandler h) { return h == nullptr; }));
-                        for (void* slot : const_cast<Emulator&>(emulator).portSlots())
-                            EXPECT_EQ(slot, nullptr);
+                        for (const PortSlot& slot : const_cast<Emulator&>(emulator).portSlots())
+                            EXPECT_EQ(slot.library, nullptr);
                         for (CommandProc command : emulator.commandProcs())
                             EXPECT_NE(command, nullptr);
                     }),
@@ -162,25 +162,25 @@ struct Exit : ::testing::Test {
 };
 
 TEST_F(Exit, EveryPluginIsShutDownOnceInSlotOrderBeforeOrbelIsUnloaded) {
-    emulator.portSlots()[0] = plugin("counting_plugin_b");
-    emulator.portSlots()[5] = plugin("counting_plugin_a");
+    emulator.portSlots()[0].library = plugin("counting_plugin_b");
+    emulator.portSlots()[5].library = plugin("counting_plugin_a");
     EXPECT_TRUE(emulator.freeEmulator(messages));
     EXPECT_EQ(log(), (std::vector<std::string>{"counting_plugin_b orbel-loaded record",
                                                "counting_plugin_a orbel-loaded record"}));
-    for (void* slot : emulator.portSlots()) EXPECT_EQ(slot, nullptr);
+    for (const PortSlot& slot : emulator.portSlots()) EXPECT_EQ(slot.library, nullptr);
     EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(Exit, APluginWithoutShutPortIsReportedAndTheExitGoesOn) {
-    emulator.portSlots()[0] = plugin("plugin_without_shutport");
-    emulator.portSlots()[1] = plugin("counting_plugin_a");
+    emulator.portSlots()[0].library = plugin("plugin_without_shutport");
+    emulator.portSlots()[1].library = plugin("counting_plugin_a");
     EXPECT_TRUE(emulator.freeEmulator(messages));
     const auto shown = messages.shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(contains(shown[0].text, "undefined symbol: ShutPort")) << shown[0].text;
     EXPECT_EQ(shown[0].caption, texts::kCaptionError);
     EXPECT_EQ(log(), std::vector<std::string>{"counting_plugin_a orbel-loaded record"});
-    EXPECT_EQ(emulator.portSlots()[0], nullptr);
+    EXPECT_EQ(emulator.portSlots()[0].library, nullptr);
 }
 
 }  // namespace

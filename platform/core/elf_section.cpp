@@ -1,7 +1,8 @@
 #include "elf_section.h"
 
+#include "file_store.h"
+
 #include <elf.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,9 +20,10 @@ constexpr std::uint64_t kMaxNameTableSize = 1 << 20;
 
 class File {
 public:
-    explicit File(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    // Opened as every file read is: a pipe or a device in place of a library is never opened.
+    explicit File(const std::string& path) : m_fd(openRegularFile(path)) {
         struct stat info;
-        if (m_fd >= 0 && ::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode))
+        if (m_fd >= 0 && ::fstat(m_fd, &info) == 0)
             m_size = static_cast<std::uint64_t>(info.st_size);
     }
     File(const File&) = delete;

@@ -6,7 +6,8 @@
 //
 // Both classes (32- and 64-bit), little-endian. A file that is no such ELF file, whose headers or
 // section would reach past its end, or whose section is larger than `maxSize`, has no section as
-// far as this reader goes: the answer is nothing, never a partial read.
+// far as this reader goes: the answer is nothing, never a partial read. Only a regular file is
+// opened (file_store.h): a named pipe or a device has no sections, and is answered at once.
 //
 // Not handled: big-endian files (none of our targets) and compressed sections (SHF_COMPRESSED),
 // whose bytes would need inflating first; both count as missing.

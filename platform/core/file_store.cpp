@@ -11,9 +11,13 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 namespace platform {
 namespace {
+
+// As many links as the kernel follows for one path before it gives up with ELOOP.
+constexpr int kMaxLinks = 40;
 
 // Records errno as the last system error and gives the failed step.
 FileResult failed(FileResult::Step step) {
@@ -27,36 +31,97 @@ int notRegularError(mode_t mode) {
     return S_ISDIR(mode) ? EISDIR : ENOTSUP;
 }
 
-// An existing regular file opened for reading; -1 with errno otherwise. Anything else is refused
-// by its kind before it is opened, and once more after, in case the name changed in between.
-// The descriptor never blocks on opening (a pipe's other end).
-int openRegularFile(const std::string& path) {
+// Whether a link may steer a create or an open, by the kernel's rule for protected links: in a
+// sticky folder that everyone may write (/tmp), only a link of the follower's own or of the
+// folder's owner is followed, so a link that another user left there leads nowhere.
+bool mayFollow(const std::string& link, const struct stat& info) {
+    if (info.st_uid == geteuid()) return true;
+    struct stat folder {};
+    if (stat(folderOf(link).c_str(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || folder.st_uid == info.st_uid;
+}
+
+// Turns `path` into the name that a create through it makes or opens: the links of its last
+// part are followed, also where they lead to no file yet, a relative one from the folder it lies
+// in. The folders on the way are left to the system. False with errno for a loop (ELOOP) or a
+// link that cannot be read or followed.
+bool followLinks(std::string& path) {
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0) return errno == ENOENT;  // a file still to be made
+        if (!S_ISLNK(info.st_mode)) return true;
+        if (links == kMaxLinks) return errno = ELOOP, false;
+        if (!mayFollow(path, info)) return errno = EACCES, false;
+        char buffer[PATH_MAX];
+        const ssize_t length = readlink(path.c_str(), buffer, sizeof buffer);
+        if (length < 0) return false;
+        if (length == 0 || static_cast<std::size_t>(length) == sizeof buffer)
+            return errno = length == 0 ? ENOENT : ENAMETOOLONG, false;
+        const std::string to(buffer, static_cast<std::size_t>(length));
+        path = to.front() == '/' ? to : folderOf(path) + "/" + to;
+    }
+}
+
+// `path` opened with `flags` when it is a regular file; -1 with errno otherwise. Anything else is
+// refused by its kind before it is opened (opening a device may act on it), and once more after,
+// in case the name changed in between. Opening never waits (for a pipe's other end); reads and
+// writes of the descriptor wait as usual.
+int openRegular(const std::string& path, int flags) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return -1;
     if (const int error = notRegularError(st.st_mode)) return errno = error, -1;
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
     const int error = fstat(fd, &st) != 0 ? errno : notRegularError(st.st_mode);
     if (error != 0) {
         close(fd);
         return errno = error, -1;
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // reads of a file wait as usual
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
-// A new, uniquely named file in the folder, for writing; -1 with errno on failure.
-int createUnique(const std::string& folder, std::string& name) {
-    std::string pattern = folder + "/.trainset-XXXXXX";
-    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd >= 0) name = pattern;
-    return fd;
+// A new file with a fresh unique name in the folder, open for writing, created with `mode` as
+// any create is: less the process's umask, with the folder's default access rules. -1 with
+// errno on failure.
+int createUnique(const std::string& folder, mode_t mode, std::string& name) {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = folder + "/.trainset-";
+        for (int i = 0; i < 8; ++i) candidate += kLetters[letter(random)];
+        const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            name = std::move(candidate);
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;  // errno is EEXIST: every name tried was taken
 }
 
-mode_t currentUmask() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
+// Whether the existing file `path` may be replaced by this user, by the effective ids, as a
+// plain write would be allowed. Root may replace any file, and the owner a read-only one of
+// his own (he may make it writable, as the read-only question's Yes does); anyone else needs
+// the right to write it: renaming over it needs only the folder's, and would take the file over.
+bool mayReplace(const std::string& path, const struct stat& st) {
+    const uid_t user = geteuid();
+    if (user == 0 || st.st_uid == user) return true;
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Errors that leave no room for a new file beside an existing one although the file itself may
+// still be writable: a folder the user may not write, a read-only mount under a file bound in
+// from elsewhere.
+bool noRoomBeside(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// Errors of a rename over a file that writing it in place may get past: a file mounted in place
+// (EBUSY, EXDEV), a sticky folder that lets only a file's owner replace it (EPERM, EACCES).
+bool renameRefused(int error) {
+    return error == EBUSY || error == EXDEV || error == EPERM || error == EACCES;
 }
 
 // The file a path stands for: links resolved when the file exists, the path itself otherwise.
@@ -66,6 +131,8 @@ std::string resolved(const std::string& path) {
 }
 
 }  // namespace
+
+int openRegularFile(const std::string& path) { return openRegular(path, O_RDONLY); }
 
 ssize_t PosixFiles::readSome(int fd, char* buffer, std::size_t size) {
     return read(fd, buffer, size);
@@ -112,30 +179,55 @@ FileResult PosixFiles::readFile(const std::string& path, std::string& bytes, std
 }
 
 FileResult PosixFiles::replaceFile(const std::string& path, std::string_view bytes) {
-    const std::string target = resolved(path);
+    std::string target = path;
+    if (!followLinks(target)) return failed(FileResult::Open);
     struct stat old {};
-    const bool existed = stat(target.c_str(), &old) == 0;
-    // Renaming over a pipe or a device would put a plain file in its place.
-    if (existed && notRegularError(old.st_mode) != 0) {
-        errno = notRegularError(old.st_mode);
-        return failed(FileResult::Open);
+    const bool existed = lstat(target.c_str(), &old) == 0;
+    if (!existed && errno != ENOENT) return failed(FileResult::Open);
+    if (existed) {
+        // Renaming over a pipe or a device would put a plain file in its place.
+        if (const int error = notRegularError(old.st_mode))
+            return errno = error, failed(FileResult::Open);
+        if (!mayReplace(target, old)) return failed(FileResult::Open);
     }
     std::string temporary;
-    const int fd = createUnique(folderOf(target), temporary);
-    if (fd < 0) return failed(FileResult::Open);
-
+    // A new file's mode is what any create gives it; a replacement's copy is the owner's alone
+    // until it has the old file's mode.
+    const int fd = createUnique(folderOf(target), existed ? 0600 : 0666, temporary);
+    if (fd < 0) {
+        if (existed && noRoomBeside(errno)) return writeInPlace(target, bytes);
+        return failed(FileResult::Open);
+    }
     int code = 0;
     if (!writeAll(fd, bytes)) code = errno;
-    const mode_t mode = existed ? (old.st_mode & 07777) : (0666 & ~currentUmask());
-    if (code == 0 && fchmod(fd, mode) != 0) code = errno;
+    if (code == 0 && existed && fchmod(fd, old.st_mode & 07777) != 0) code = errno;
     // Keeping another user's ownership is only possible for root; anyone else's copy is theirs.
     if (code == 0 && existed && (old.st_uid != geteuid() || old.st_gid != getegid()))
         (void)!fchown(fd, old.st_uid, old.st_gid);
     if (code == 0 && fsync(fd) != 0) code = errno;
     if (close(fd) != 0 && code == 0) code = errno;  // some file systems report a failure only here
-    if (code == 0 && rename(temporary.c_str(), target.c_str()) != 0) code = errno;
     if (code != 0) {
         unlink(temporary.c_str());
+        setLastSystemError(code);
+        return {FileResult::Write};
+    }
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        code = errno;
+        unlink(temporary.c_str());
+        if (existed && renameRefused(code)) return writeInPlace(target, bytes);
+        setLastSystemError(code);
+        return {FileResult::Write};
+    }
+    return {};
+}
+
+FileResult PosixFiles::writeInPlace(const std::string& path, std::string_view bytes) {
+    const int fd = openRegular(path, O_WRONLY);
+    if (fd < 0) return failed(FileResult::Open);
+    int code = 0;
+    if (ftruncate(fd, 0) != 0 || !writeAll(fd, bytes) || fsync(fd) != 0) code = errno;
+    if (close(fd) != 0 && code == 0) code = errno;
+    if (code != 0) {
         setLastSystemError(code);
         return {FileResult::Write};
     }
@@ -144,13 +236,12 @@ FileResult PosixFiles::replaceFile(const std::string& path, std::string_view byt
 
 int PosixFiles::probeFolder(const std::string& folder) {
     std::string probe;
-    const int fd = createUnique(folder, probe);
+    const int fd = createUnique(folder, 0600, probe);
     if (fd < 0) return errno;
     close(fd);
     unlink(probe.c_str());
     return 0;
 }
-
 bool PosixFiles::isReadOnly(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;

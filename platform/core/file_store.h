@@ -12,6 +12,9 @@
 // refused at once, before it is opened (opening a pipe would wait for its other end for ever,
 // opening a device may act on it). A folder is refused with EISDIR, anything else with ENOTSUP.
 // Failures set the calling thread's last system error (system_error.h) with errno's code.
+//
+// A replacement goes where an ordinary create through the path would: along links, also to a
+// file that does not exist yet, never past a loop (ELOOP). It never changes the process's umask.
 
 #include <sys/types.h>
 
@@ -26,7 +29,7 @@ namespace platform {
 struct FileResult {
     enum Step {
         Done,
-        Open,   // no regular file, no access, or (to replace one) no new file beside it
+        Open,   // no regular file, no access, or (to replace one) no way to write it
         Read,   // reading the opened file's bytes
         Write,  // writing, flushing or renaming the new file
     };
@@ -45,9 +48,18 @@ public:
     // after a failure. Reading stops there: a huge file costs no more than `limit` bytes.
     virtual FileResult readFile(const std::string& path, std::string& bytes, std::size_t limit) = 0;
     // Makes `bytes` the whole content of the file, or leaves the file as it was: the bytes go to a
-    // new file in the same folder, which is flushed and then renamed over the target. An existing
-    // file keeps its mode bits (a read-only file stays read-only) and, where allowed, its owner;
-    // a link is followed to the file it names.
+    // new file in the same folder, which is flushed and then renamed over the target. A new file
+    // gets the mode any create gives it (0666 less the umask); an existing one keeps its mode
+    // bits (a read-only file stays read-only) and, where allowed, its owner. A link is followed
+    // to the file it names, which is created when it is missing; the link stays.
+    //
+    // An existing file of another user is replaced only when this user may write it, by the
+    // effective ids (EACCES otherwise): renaming over it would take it over. Root may replace
+    // any, an owner his own read-only file (the callers ask first).
+    //
+    // Where no new file can be made beside an existing one (a folder the user may not write)
+    // or it cannot be renamed over it (a file mounted in its place), the file is written in
+    // place instead, cut to nothing first: a failure then leaves it short (step Write).
     virtual FileResult replaceFile(const std::string& path, std::string_view bytes) = 0;
     // 0 when a new file can be created in the folder, else the errno of the attempt. The probe
     // file has a fresh unique name and is removed at once; no other file is touched.
@@ -75,6 +87,7 @@ protected:
 
 private:
     bool writeAll(int fd, std::string_view bytes);
+    FileResult writeInPlace(const std::string& path, std::string_view bytes);
 };
 
 // For tests: the real operations, with the failures of a faulty disk.
@@ -96,6 +109,11 @@ protected:
     ssize_t readSome(int fd, char* buffer, std::size_t size) override;
     ssize_t writeSome(int fd, const char* bytes, std::size_t size) override;
 };
+
+// An existing regular file opened for reading, as readFile opens it: anything else refused
+// (EISDIR, ENOTSUP) before it is opened, and the open never waits. -1 with errno on failure; the
+// caller closes the descriptor.
+int openRegularFile(const std::string& path);
 
 // The folder part of a path ("/home/u" for "/home/u/prog.asm", "." for "prog.asm").
 std::string folderOf(const std::string& path);

@@ -115,8 +115,12 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     return s->values[found->second].second;
 }
 
+bool IniFile::canHold(std::string_view value) {
+    return value.find_first_of("\r\n") == std::string_view::npos;
+}
+
 bool IniFile::setValue(std::string_view section, std::string_view name, std::string_view value) {
-    if (value.find_first_of("\r\n") != std::string_view::npos) return false;
+    if (!canHold(value)) return false;
     const auto [sectionAt, newSection] = m_index.try_emplace(lowerName(section), m_sections.size());
     if (newSection) m_sections.push_back(Section{std::string(section), {}, {}});
     Section& s = m_sections[sectionAt->second];

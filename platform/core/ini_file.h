@@ -39,7 +39,9 @@ public:
     std::string text() const;
 
     std::optional<std::string> value(std::string_view section, std::string_view name) const;
-    // False, changing nothing, for a value with a line break.
+    // Whether a line of the file can hold the value: not with a line break (CR or LF).
+    static bool canHold(std::string_view value);
+    // False, changing nothing, for a value that no line can hold.
     bool setValue(std::string_view section, std::string_view name, std::string_view value);
 
     // The value as an integer (parseInteger), or `fallback` when it is missing or no number.

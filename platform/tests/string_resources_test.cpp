@@ -2,6 +2,7 @@
 // here byte by byte, both classes, including every kind of file that is not one of ours.
 
 #include "elf_section.h"
+#include "odd_files.h"
 #include "string_resources.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,23 @@ TEST(StringResources, FilesThatAreNotOursHaveNone) {
     EXPECT_EQ(platform::readStringResource(folder.path / "missing.so", 5801, kMaxChars),
               std::nullopt);
     EXPECT_EQ(platform::readStringResource(folder.path.string(), 5801, kMaxChars), std::nullopt);
+}
+
+// A host reads a plug-in's name from whatever file lies there now: a named pipe in place of a
+// library would keep it waiting for the pipe's other end for ever, and a device may act when it
+// is opened. Neither is opened; both have no strings, at once.
+TEST(StringResources, APipeOrADeviceInPlaceOfALibraryIsNotOpened) {
+    TempFolder folder;
+    const std::string pipe = (folder.path / "simple.so").string();
+    ASSERT_TRUE(platform::testing::makePipe(pipe));
+    const std::string device = (folder.path / "device.so").string();
+    const bool haveDevice = platform::testing::makeNullDevice(device);
+    const platform::testing::PipeRescue rescue(pipe);
+    EXPECT_EQ(platform::readStringResource(pipe, 5801, kMaxChars), std::nullopt);
+    EXPECT_EQ(platform::readElfSection(pipe, platform::kStringSection, 1024), std::nullopt);
+    EXPECT_FALSE(rescue.rescued()) << "waited for the pipe's other end";
+    if (!haveDevice) GTEST_SKIP() << "the device case: making a device node needs root";
+    EXPECT_EQ(platform::readStringResource(device, 5801, kMaxChars), std::nullopt);
 }
 
 }  // namespace

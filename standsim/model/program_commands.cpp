@@ -85,9 +85,10 @@ std::vector<platform::FileFilter> filters(std::string_view list) {
     return result;
 }
 
-// A file that could not be written: its path, our words, the system's reason.
-std::string cannotWriteText(const std::string& path) {
-    return path + kLineBreak + kCannotWrite + kLineBreak + platform::lastSystemErrorText();
+// A file that could not be opened or written: its path, the words for what failed
+// (kCannotOpen, kCannotWrite), and on a line of its own the system's reason.
+std::string fileFailureText(const std::string& path, const char* words) {
+    return path + kLineBreak + words + kLineBreak + platform::lastSystemErrorText();
 }
 
 std::string addressCellText(int row) {
@@ -181,12 +182,19 @@ void ProgramCommands::OpenFile(const std::string& path) {
         m_window.SetFilePanelLowered(false);
         return;
     }
-    // The file is read before anything changes, so a failed read loses nothing; a ".cod" only
-    // up to the byte that tells it is too long.
+    // The file is read before anything changes, so a failed read loses nothing; no further
+    // than the byte that tells it is too long, so a huge file costs no time. A text larger
+    // than a program can be is refused; a long ".cod" is cut after its warning, below.
     const bool cod = isCodFile(path);
     std::string bytes;
-    if (!m_services.files.readFile(path, bytes, cod ? kCodFileReadLimit : platform::kWholeFile)) {
-        show(path + kLineBreak + kCannotOpen, MsgDlgType::Warning, platform::MessageButtons::Ok);
+    bool read = static_cast<bool>(
+        m_services.files.readFile(path, bytes, cod ? kCodFileReadLimit : kAsmFileReadLimit));
+    if (read && !cod && !asmFileFits(bytes)) {
+        platform::setLastSystemError(EFBIG);
+        read = false;
+    }
+    if (!read) {
+        show(fileFailureText(path, kCannotOpen), MsgDlgType::Warning, platform::MessageButtons::Ok);
         m_window.SetFilePanelLowered(false);
         return;
     }
@@ -329,8 +337,15 @@ bool ProgramCommands::writeProgram(bool cod) {
         endSave();
         return false;
     }
-    if (!m_services.files.replaceFile(path, *bytes)) {
-        show(cannotWriteText(path), MsgDlgType::Error, platform::MessageButtons::Ok);
+    // A file that cannot be opened for the write (a pipe, another user's file) gets the open
+    // box; one that fails while it is written, the write box.
+    if (const platform::FileResult written = m_services.files.replaceFile(path, *bytes); !written) {
+        if (written.step == platform::FileResult::Open)
+            show(fileFailureText(path, kCannotOpen), MsgDlgType::Warning,
+                 platform::MessageButtons::Ok);
+        else
+            show(fileFailureText(path, kCannotWrite), MsgDlgType::Error,
+                 platform::MessageButtons::Ok);
         endSave();
         return false;
     }
@@ -433,7 +448,8 @@ bool ProgramCommands::SaveRegFile() {
     // The settings are written often (every save, every view tick): one warning until a write
     // succeeds again, not one at each.
     if (!written && !m_settingsWarned)
-        show(cannotWriteText(path), MsgDlgType::Warning, platform::MessageButtons::Ok);
+        show(fileFailureText(path, kCannotWrite), MsgDlgType::Warning,
+             platform::MessageButtons::Ok);
     m_settingsWarned = !written;
     return written;
 }

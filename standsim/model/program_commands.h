@@ -11,10 +11,13 @@
 //   commands.Open1Click();      // Alt+O
 //   if (commands.FormCloseQuery()) commands.FormClose();   // the window is closing
 //
-// A program file is written completely (a temporary file renamed into place) or not at all;
-// a failed write is reported and leaves the program unsaved, its name and the recent list as
-// they were. A file that cannot be read changes nothing. The user commands do nothing while a
-// run is active (the window disables them; a command that arrives anyway is refused).
+// A program file is written completely (a temporary file renamed into place) or not at all,
+// unless it can only be written in place (platform::FileStore::replaceFile); a failed write is
+// reported and leaves the program unsaved, its name and the recent list as they were. A file
+// that cannot be read, or a text file longer than a program can be, changes nothing. Every
+// file failure is told with the file's path and, on a line of its own, the system's reason.
+// The user commands do nothing while a run is active (the window disables them; a command that
+// arrives anyway is refused).
 
 #include "message_dialog.h"
 #include "recent_files.h"
@@ -59,7 +62,9 @@ public:
     void DynMenuItemClick(int index);
     // Opens a program: ".cod" as machine code into RAM, any other file as text into the editor,
     // then assembles or disassembles it when the options say so; a disassembly that fails
-    // there empties the editor, which still held the previous program's text.
+    // there empties the editor, which still held the previous program's text. A text file
+    // larger than a program can be (asmFileFits) is refused as one that cannot be opened,
+    // "File too large".
     void OpenFile(const std::string& path);
 
     // "&Сохранить" (Alt+S): a new program through the save dialog, then by its extension as

@@ -30,6 +30,16 @@ std::vector<std::string> asmFileLines(std::string_view bytes) {
     return textLines(platform::cp1251ToUtf8(bytes));
 }
 
+bool asmFileFits(std::string_view bytes) {
+    if (bytes.size() > kAsmFileMax) return false;
+    std::size_t line = 0;  // characters of the line so far; one byte is one character
+    for (const char c : bytes) {
+        line = c == '\r' || c == '\n' ? 0 : line + 1;
+        if (line > kAsmLineMax) return false;
+    }
+    return true;
+}
+
 std::string codFileBytes(const StandRam& ram, std::uint16_t RegSP) {
     // A stack pointer below RAM would leave no program area at all.
     const int top = RegSP < kRamFirst ? -1 : std::min<int>(ramIndex(RegSP), kLastOffset);

@@ -2,6 +2,8 @@
 
 #include "ini_file.h"
 
+#include <vector>
+
 namespace standsim {
 
 namespace {
@@ -69,6 +71,16 @@ RegSettings readRegSettings(const platform::IniFile& ini) {
 }
 
 void writeRegSettings(platform::IniFile& ini, const RegSettings& s) {
+    // A recent path that no line of the file can hold is left out, and the paths after it move
+    // up: a hole in the stored list would come back as an item with no path.
+    std::vector<std::string> recent;
+    int listed = s.LenDynMenu;
+    for (int i = 0; i < kRecentFiles; ++i) {
+        if (platform::IniFile::canHold(s.DynMenu[i]))
+            recent.push_back(s.DynMenu[i]);
+        else if (i < s.LenDynMenu)
+            --listed;
+    }
     ini.writeInteger(kInteger, kInitAdd, s.InitAdd);
     ini.writeInteger(kInteger, kTrckPos, s.controls.Trck_Pos);
     ini.writeBool(kBoolean, kNewStand, s.NewStand);
@@ -79,10 +91,11 @@ void writeRegSettings(platform::IniFile& ini, const RegSettings& s) {
     ini.writeBool(kBoolean, kToolsBarVisible, s.controls.Tools_Bar_Visible);
     ini.writeBool(kBoolean, kMesBoxVisible, s.controls.Mes_Box_Visible);
     ini.writeBool(kBoolean, kDecoding, s.controls.Decoding);
-    ini.writeInteger(kInteger, kLenDynMenu, s.LenDynMenu);
-    for (int i = 0; i < kRecentFiles; ++i)
-        if (!ini.writeString(kStrings, dynMenuName(i), s.DynMenu[i]))
-            ini.writeString(kStrings, dynMenuName(i), "");
+    ini.writeInteger(kInteger, kLenDynMenu, listed);
+    for (int i = 0; i < kRecentFiles; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        ini.writeString(kStrings, dynMenuName(i), at < recent.size() ? recent[at] : "");
+    }
 }
 
 }  // namespace standsim

@@ -51,8 +51,9 @@ RegSettings readRegSettings(const platform::IniFile& ini);
 
 // Writes every value: "InitAdd", "Trck_Pos", "NewStand", "AdrRST2".."AdrRST7", "Auto_Asm",
 // "Auto_DisAsm", "Default", "Tools_Bar_Visible", "Mes_Box_Visible", "Decoding", "LenDynMenu",
-// then "DynMenu0".."DynMenu9". A path with a line break, which no line of the file can
-// hold, is stored empty.
+// then "DynMenu0".."DynMenu9". A recent path with a line break, which no line of the file can
+// hold, is left out of the stored list: the paths after it move up one place and "LenDynMenu"
+// counts one fewer.
 void writeRegSettings(platform::IniFile& ini, const RegSettings& settings);
 
 }  // namespace standsim

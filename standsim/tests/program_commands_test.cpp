@@ -5,6 +5,7 @@
 #include "program_commands_fixture.h"
 
 #include "odd_files.h"
+#include "program_files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -199,21 +200,68 @@ TEST_F(ProgramCommandsTest, AFileThatCannotBeReadChangesNothing) {
     const ModelState before = state;
     put(file("exists.asm"), "nop\r\n");
     ASSERT_TRUE(platform::testing::makePipe(file("pipe.asm")));
-    const std::string paths[] = {file("missing.asm"), m_folder, file("exists.asm"),
-                                 file("pipe.asm")};
-    for (const std::string& path : paths) {
+    ASSERT_TRUE(platform::testing::makeSocket(file("socket.asm")));
+    // The box says why, as the system words it, on a line of its own.
+    const struct {
+        std::string path;
+        int error;
+        int readError;  // injected once the file is open
+    } cases[] = {{file("missing.asm"), ENOENT, 0}, {m_folder, EISDIR, 0},
+                 {file("exists.asm"), EIO, EIO},   {file("pipe.asm"), ENOTSUP, 0},
+                 {file("socket.asm"), ENOTSUP, 0}, {file("exists.asm"), EACCES, EACCES}};
+    for (const auto& c : cases) {
+        const std::string& path = c.path;
         SCOPED_TRACE(path);
-        files.readError = path == file("exists.asm") ? EIO : 0;
+        files.readError = c.readError;
         messages.clear();
         const platform::testing::PipeRescue rescue(file("pipe.asm"));
         commands.OpenFile(path);
         EXPECT_FALSE(rescue.rescued()) << "waited for the pipe's other end";
-        EXPECT_EQ(texts(), Lines{path + kCannotOpen});
+        EXPECT_EQ(texts(), Lines{path + kCannotOpen + "\r\n" + std::strerror(c.error)});
+        EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
         EXPECT_EQ(state, before);
         EXPECT_EQ(window.EditorText(), "keep me\n");
         EXPECT_EQ(window.recentCaptions(), Lines{"&0 " + file("old.asm")});
         EXPECT_FALSE(window.filePanelLowered());
     }
+}
+
+// A text program is a few kilobytes of short lines. A larger file (a disk image, a log, a sparse
+// file of any size, whose NULs are one long line) is refused at once with the file's name, read
+// no further than one byte past 1 MiB, and nothing of the program changes; 1 MiB of lines opens.
+TEST_F(ProgramCommandsTest, ATextFileLongerThanAProgramCanBeIsRefusedAtOnce) {
+    startUp();
+    window.setControls({1, false, false, false, true, false, true});
+    edit("keep me\n");
+    state.ProgSaved = true;
+    commands.DynamicMenu(file("old.asm"), true);
+    forget();
+    const ModelState before = state;
+    const std::string path = file("huge.asm");
+    for (const std::uintmax_t size : {std::uintmax_t{kAsmFileMax}, std::uintmax_t{kAsmFileMax + 1},
+                                      std::uintmax_t{1} << 30, std::uintmax_t{5} << 30}) {
+        SCOPED_TRACE(size);
+        put(path, "nop\r\n");
+        std::filesystem::resize_file(path, size);  // sparse: no disk space used
+        messages.clear();
+        files.bytesRead = 0;
+        commands.OpenFile(path);
+        ASSERT_EQ(texts(), Lines{path + kCannotOpen + "\r\n" + std::strerror(EFBIG)});
+        EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(state, before);
+        EXPECT_EQ(window.EditorText(), "keep me\n");
+        EXPECT_EQ(window.recentCaptions(), Lines{"&0 " + file("old.asm")});
+        EXPECT_LE(files.bytesRead, kAsmFileMax + 1);
+    }
+    std::string longest;
+    while (longest.size() + 5 <= kAsmFileMax) longest += "nop\r\n";
+    longest.resize(kAsmFileMax, ' ');
+    put(path, longest);
+    messages.clear();
+    commands.OpenFile(path);
+    EXPECT_TRUE(texts().empty());
+    EXPECT_EQ(state.FileName, path);
+    EXPECT_EQ(window.EditorText().substr(0, 8), "nop\nnop\n");
 }
 
 TEST_F(ProgramCommandsTest, OpenGoesOnAfterYesOnlyWhenTheProgramWasSaved) {
@@ -461,11 +509,16 @@ TEST_F(ProgramCommandsTest, SettingsThatCannotBeWrittenAreToldOnceAndTheOldFileS
          [&] { files.diskSpace.reset(); }, ENOSPC},
         {"a file that cannot be read", file("c/Trainset.ini"),
          [&] { return files.readError = EACCES, true; }, [&] { files.readError = 0; }, EACCES},
-        // Root writes into any folder: for root the read-only place is a read-only disk.
+        // Root writes into any folder: for root the read-only place is a read-only disk. A
+        // user's writable file in a read-only folder is written in place: only a read-only
+        // file there cannot be written at all.
         geteuid() == 0 ? Case{"a read-only disk", disk.file("Trainset.ini"),
                               [&] { return disk.mounted() && disk.makeReadOnly(); }, nullptr, EROFS}
-                       : Case{"a read-only folder", file("d/Trainset.ini"),
-                              [&] { return chmod(file("d").c_str(), 0555) == 0; },
+                       : Case{"a read-only file in a read-only folder", file("d/Trainset.ini"),
+                              [&] {
+                                  return chmod(file("d/Trainset.ini").c_str(), 0444) == 0 &&
+                                         chmod(file("d").c_str(), 0555) == 0;
+                              },
                               [&] { chmod(file("d").c_str(), 0755); }, EACCES},
     };
     std::string skipped;

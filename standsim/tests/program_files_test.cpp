@@ -61,6 +61,33 @@ StandRam ramWith(std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
     return ram;
 }
 
+// A program's text is a few kilobytes of short lines; what is larger is no program.
+TEST(AsmFile, FitsUpTo1MiBWithNoLineOver4096Characters) {
+    const std::string line(kAsmLineMax, 'n');
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool fits;
+    } cases[] = {
+        {"empty", "", true},
+        {"the longest line", line, true},
+        {"the longest line between line ends", "nop\r\n" + line + "\r" + line + "\n" + line, true},
+        {"a line too long", line + "n", false},
+        {"a line too long after CR LF", "nop\r\n" + line + " ", false},
+        {"a line of NULs (a sparse file)", std::string(kAsmFileMax, '\0'), false},
+        {"1 MiB of short lines",
+         std::string(kAsmFileMax / 4, 'n') + "\r\n" + std::string(kAsmFileMax / 2, '\n') +
+             std::string(kAsmFileMax / 4 - 2, '\r'),
+         false},  // its first line is too long
+    };
+    for (const auto& c : cases) EXPECT_EQ(asmFileFits(c.bytes), c.fits) << c.what;
+    std::string lines;
+    while (lines.size() + 5 <= kAsmFileMax) lines += "nop\r\n";
+    lines.resize(kAsmFileMax, '\n');
+    EXPECT_TRUE(asmFileFits(lines));
+    EXPECT_FALSE(asmFileFits(lines + "\n")) << "one byte over 1 MiB";
+}
+
 TEST(CodFile, BytesUpToTheLastNonZeroOneAtOrBelowSP) {
     const struct {
         const char* name;

@@ -5,6 +5,7 @@
 #include "program_commands_fixture.h"
 
 #include "odd_files.h"
+#include "other_user.h"
 
 #include <sys/stat.h>
 
@@ -194,7 +195,8 @@ TEST_F(ProgramSaves, AFailedWriteIsReportedAndLosesNothing) {
     EXPECT_EQ(read(file("new.cod")), kCodBytes);
 }
 
-// A plain file renamed over a named pipe or a device would put an end to it.
+// A plain file renamed over a named pipe or a device would put an end to it. The target cannot be
+// opened for the save: the open box says so, and why.
 TEST_F(ProgramSaves, APipeOrAFolderIsNoPlaceToSaveAndStaysWhatItWas) {
     ASSERT_TRUE(platform::testing::makePipe(file("pipe.asm")));
     std::filesystem::create_directory(file("folder.asm"));
@@ -209,11 +211,55 @@ TEST_F(ProgramSaves, APipeOrAFolderIsNoPlaceToSaveAndStaysWhatItWas) {
         forget();
         dialogs.answerNext(file(c.name));
         EXPECT_FALSE(commands.SaveAsTxt1Click());
-        EXPECT_EQ(texts(), Lines{file(c.name) + kLineBreak + " Не могу записать файл" + kLineBreak +
+        EXPECT_EQ(texts(), Lines{file(c.name) + kLineBreak + " Не могу открыть файл" + kLineBreak +
                                  std::strerror(c.error)});
+        EXPECT_EQ(messages.shown()[0].icon, platform::MessageIcon::Warning);
         EXPECT_EQ(std::filesystem::symlink_status(file(c.name)).type(), c.kind);
         EXPECT_FALSE(state.ProgSaved);
         EXPECT_EQ(state.FileName, kNoName);
+    }
+}
+
+// In a folder that everyone may write, a new file renamed over root's would take root's file
+// over. A user who may not write the file is refused with the open box and the reason, after
+// the read-only question where the file has no write bit, and the file stays root's.
+TEST_F(ProgramSaves, AFileTheUserMayNotWriteIsRefusedAndStaysAsItWas) {
+    platform::testing::OtherUser nobody;
+    if (!nobody.available()) GTEST_SKIP() << "saving as another user: " << nobody.why();
+    chmod(m_folder.c_str(), 0777);
+    const std::string path = file("roots.asm");
+    const std::string refused = path + kLineBreak + " Не могу открыть файл" + kLineBreak +
+                                std::strerror(EACCES) + " (warning)";
+    const struct {
+        mode_t mode;
+        std::string boxes;
+    } cases[] = {{0644, refused}, {0444, path + kReadOnly + " (confirmation)|" + refused}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        put(path, "root's");
+        chmod(path.c_str(), c.mode);
+        const std::optional<std::string> seen = nobody.run([&] {
+            dialogs.answerNext(path);
+            answer(MessageAnswer::Yes);  // to the read-only question, where it comes
+            const bool saved = commands.SaveAsTxt1Click();
+            std::string boxes;
+            for (const platform::Message& m : messages.shown()) {
+                const bool warning = m.icon == platform::MessageIcon::Warning;
+                const bool question = m.icon == platform::MessageIcon::Question;
+                boxes += (boxes.empty() ? "" : "|") + m.text +
+                         (warning    ? " (warning)"
+                          : question ? " (confirmation)"
+                                     : " (other)");
+            }
+            return std::string(saved || state.ProgSaved ? "saved: " : "not saved: ") + boxes;
+        });
+        ASSERT_TRUE(seen) << nobody.why();
+        EXPECT_EQ(*seen, "not saved: " + c.boxes);
+        EXPECT_EQ(read(path), "root's");
+        struct stat st {};
+        stat(path.c_str(), &st);
+        EXPECT_EQ(st.st_uid, 0u);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
     }
 }
 

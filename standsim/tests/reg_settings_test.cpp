@@ -1,6 +1,7 @@
 // The settings values: every key written in order as strings, read back, defaults and ranges.
 
 #include "ini_file.h"
+#include "recent_files.h"
 #include "reg_settings.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,21 @@ TEST(RegSettings, WrittenAndReadBackEqual) {
     platform::IniFile defaults;
     writeRegSettings(defaults, RegSettings{});
     EXPECT_EQ(readRegSettings(defaults), RegSettings{});
+}
+
+// A path with a line break (CR or LF) cannot be a line of the file: it is left out of the stored
+// list and the paths after it move up, so no item without a path comes back with the settings.
+TEST(RegSettings, ARecentPathThatNoLineCanHoldIsLeftOutOfTheStoredList) {
+    RegSettings s = sample();
+    s.LenDynMenu = 6;
+    s.DynMenu = {"/a.asm", "/b\nc.asm", "/d.cod", "/e\rf.asm", "/g\r\nh", "/i.asm", "", "", "", ""};
+    platform::IniFile ini;
+    writeRegSettings(ini, s);
+    const RegSettings back = readRegSettings(platform::IniFile::parse(ini.text()));
+    EXPECT_EQ(back.LenDynMenu, 3);
+    EXPECT_EQ(recentCaptions(back.DynMenu, back.LenDynMenu),
+              (std::vector<std::string>{"&0 /a.asm", "&1 /d.cod", "&2 /i.asm"}));
+    for (int i = 3; i < kRecentFiles; ++i) EXPECT_EQ(back.DynMenu[i], "") << i;
 }
 
 TEST(RegSettings, AnEmptyFileGivesTheDefaults) {

@@ -1,6 +1,7 @@
 #pragma once
 // Unusual places for the file tests of every program: a small disk of its own that fills up, a
-// read-only one, and a guard for tests with named pipes.
+// read-only one, a file mounted into place, a socket's name, and a guard for tests with named
+// pipes.
 //
 //   platform::testing::SmallDisk disk(64 * 1024);
 //   if (!disk.mounted()) GTEST_SKIP() << disk.why();
@@ -15,8 +16,10 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -75,6 +78,33 @@ private:
     bool m_mounted = false;
 };
 
+// The file or folder `source` mounted over `target` (which must exist and be of the same kind)
+// while the object lives: a file "mounted into place", which a rename cannot replace (EBUSY).
+// Only root (or the mount capability) may bind; elsewhere bound() is false and why() says so.
+class BindMount {
+public:
+    BindMount(const std::string& source, std::string target) : m_target(std::move(target)) {
+        if (mount(source.c_str(), m_target.c_str(), nullptr, MS_BIND, nullptr) == 0)
+            m_bound = true;
+        else
+            m_why = std::string("cannot bind-mount a file here (") + std::strerror(errno) +
+                    "); run the tests as root to include it";
+    }
+    ~BindMount() {
+        if (m_bound) umount2(m_target.c_str(), MNT_DETACH);
+    }
+    BindMount(const BindMount&) = delete;
+    BindMount& operator=(const BindMount&) = delete;
+
+    bool bound() const { return m_bound; }
+    const std::string& why() const { return m_why; }
+
+private:
+    std::string m_target;
+    std::string m_why;
+    bool m_bound = false;
+};
+
 // A program that opens a named pipe as a file waits for the pipe's other end for ever. If the
 // test is still running after `patience` (far longer than a refusal takes, even on a loaded
 // machine), this opens that end for a moment, so the program gets an empty pipe (and a write
@@ -126,6 +156,19 @@ private:
 
 // A named pipe at `path`; false when it cannot be made.
 inline bool makePipe(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
+
+// A local socket's name at `path`, as a server leaves it; false when it cannot be made.
+inline bool makeSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    path.copy(address.sun_path, path.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool made = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return made;
+}
 
 // A device node at `path` that stands for the null device (reads end at once, writes vanish);
 // false where making devices is not allowed.
