@@ -16,9 +16,9 @@
 #include "changed_cells.h"
 #include "frame_timer.h"
 #include "port_grids.h"
+#include "string_grid.h"
 
 #include <QAbstractTableModel>
-#include <QTableView>
 
 namespace standsim {
 
@@ -47,7 +47,7 @@ private:
     ChangedCells m_changed;
 };
 
-class PortGridView : public QTableView {
+class PortGridView : public StringGridView {
     Q_OBJECT
 public:
     PortGridView(PortGridModel* model, const char* objectName, QWidget* parent = nullptr);
@@ -75,7 +75,6 @@ protected:
 
 private:
     friend class PortCellDelegate;
-    bool focusStaysInside() const;
 };
 
 }  // namespace standsim

@@ -11,10 +11,9 @@
 //
 // Cells are not edited in place: the RAM cell editor writes them.
 
-#include "frame_timer.h"
+#include "string_grid.h"
 
 #include <QAbstractTableModel>
-#include <QTableView>
 
 #include <functional>
 #include <string>
@@ -47,18 +46,12 @@ private:
     CellText m_text;
 };
 
-class RamGridView : public QTableView {
+// A free run moves the stack marker with every push, and the stack grid follows it with
+// setCurrentCellSoon, at the screen's rate.
+class RamGridView : public StringGridView {
     Q_OBJECT
 public:
     RamGridView(RamGridModel* model, const QString& objectName, QWidget* parent);
-
-    // Makes (column, row) the current cell and scrolls it into view.
-    void setCurrentCell(int column, int row);
-    // The same with the next frame; a later call within the frame replaces it. A free run moves
-    // the stack marker with every push, and the view follows at the screen's rate.
-    void setCurrentCellSoon(int column, int row);
-    int currentRow() const { return currentIndex().row(); }
-    int currentColumn() const { return currentIndex().column(); }
 
 Q_SIGNALS:
     // A mouse button released over a cell: the cell under the mouse (MouseCol, MouseRow).
@@ -77,9 +70,6 @@ protected:
 
 private:
     bool isFixedColumn(int column) const { return column == 0; }
-    FrameTimer m_frame;
-    int m_pendingColumn = -1;
-    int m_pendingRow = -1;
 };
 
 }  // namespace standsim

@@ -84,6 +84,8 @@ void TLForm6::showMemCell(int offset) {
     m_model->cellShown(kStackValueColumn, kLastOffset - offset);
 }
 
+void TLForm6::followProgram() { m_view->followProgram(); }
+
 void TLForm6::released(int column, int) {
     m_lastReleaseColumn = column;
     if (column == kStackMarkerColumn) SetSP();

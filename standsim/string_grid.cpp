@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
-#include <QTableView>
 
 namespace standsim {
 
@@ -14,6 +14,11 @@ constexpr int kRowHeight = 17;
 constexpr int kLeastSection = 8;
 // Set on a cell editor once it shows its cell's text.
 constexpr const char* kEditorLoaded = "gridEditorLoaded";
+
+bool isModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
 
 }  // namespace
 
@@ -45,6 +50,79 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     if (editor->property(kEditorLoaded).toBool()) return;  // what the user typed stays
     editor->setProperty(kEditorLoaded, true);
     QStyledItemDelegate::setEditorData(editor, index);
+}
+
+// --- the view ------------------------------------------------------------------------------------
+
+StringGridView::StringGridView(QWidget* parent) : QTableView(parent) {
+    connect(&m_frame, &QTimer::timeout, this, &StringGridView::showPendingCell);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
+void StringGridView::setCurrentCell(int column, int row) {
+    m_pendingRow = -1;
+    m_frame.stop();
+    const QModelIndex at = model()->index(row, column);
+    if (!at.isValid()) return;
+    setCurrentIndex(at);
+    scrollTo(at);
+}
+
+void StringGridView::setCurrentCellSoon(int column, int row) {
+    m_pendingColumn = column;
+    m_pendingRow = row;
+    m_frame.request();
+}
+
+void StringGridView::showPendingCell() {
+    if (m_pendingRow < 0 || m_userPlace) return;
+    // Moving the current cell would close a cell editor the user has open and drop what was
+    // typed: the cell waits until the editor is closed.
+    if (state() == EditingState) return;
+    setCurrentCell(m_pendingColumn, m_pendingRow);
+}
+
+void StringGridView::followProgram() {
+    m_userPlace = false;
+    showPendingCell();
+}
+
+void StringGridView::commitOpenEditor() {
+    if (state() != EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+}
+
+bool StringGridView::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        !isModifierKey(static_cast<QKeyEvent*>(event)->key()))
+        m_userPlace = true;
+    return QTableView::event(event);
+}
+
+bool StringGridView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        m_userPlace = true;
+    return QTableView::viewportEvent(event);
+}
+
+void StringGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (m_pendingRow >= 0) m_frame.request();  // the cell asked for meanwhile, with the next frame
+}
+
+bool StringGridView::holdsFocusOf(const QWidget* widget) const {
+    return widget && (widget == this || isAncestorOf(widget));
+}
+
+// A pop-up menu takes no focus from the grid, so its insert and delete act on the user's row.
+void StringGridView::focusMoved(QWidget* now) {
+    if (!m_userPlace || holdsFocusOf(now)) return;
+    m_userPlace = false;
+    if (m_pendingRow >= 0) m_frame.request();
 }
 
 void setUpStringGrid(QTableView& view, const QString& objectName, QAbstractItemModel* model,

@@ -353,6 +353,40 @@ TEST_F(ToolWindowsTest, TheStackWindowOpensTheEditorOnItsRow) {
     EXPECT_EQ(address, "0BAA");
 }
 
+// An item view moves its current cell to the next cell whose text begins with a typed
+// character; a typed character moves nothing in the stand's grids, and Enter then opens the
+// editor on the cell the user chose.
+TEST_F(ToolWindowsTest, TypedCharactersMoveNothingInTheStackAndRamGrids) {
+    state().Ram.write(ramIndex(0x0840), 0x7F);  // a cell whose text begins with 7
+    window().ShowMemCell(ramIndex(0x0840));
+    struct Case {
+        const char* name;
+        std::function<RamGridView*()> grid;
+        int column, row;
+        const char* address;  // where Enter opens the editor
+    };
+    const Case cases[] = {
+        {"Stack1", [&] { return stackGrid(); }, 2, 0, "0BB0"},
+        {"Data1", [&] { return ramGrid(); }, 1, 1, "0800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        action(std::string(c.name) == "Stack1" ? "Stack1" : "Data1")->trigger();
+        RamGridView* grid = c.grid();
+        clickCell(grid, c.column, c.row);
+        QApplication::processEvents();
+        QTest::keyClick(grid, '7');
+        QTest::keyClick(grid, 'f');
+        QApplication::processEvents();
+        EXPECT_EQ(grid->currentRow(), c.row);
+        EXPECT_EQ(grid->currentColumn(), c.column);
+        QString address;
+        EXPECT_TRUE(withEditor([&] { QTest::keyClick(grid, Qt::Key_Return); },
+                               [&] { address = editorLabel("L2"); }));
+        EXPECT_EQ(address, c.address);
+    }
+}
+
 TEST_F(ToolWindowsTest, TheRamWindowsEmptyCellsOpenNothing) {
     action("Data1")->trigger();
     EXPECT_FALSE(withEditor([&] { openEditorOnRam(5, 60); }, [] {}));
