@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 
 namespace standsim {
@@ -14,6 +15,8 @@ constexpr int kRowHeight = 17;
 constexpr int kLeastSection = 8;
 // Set on a cell editor once it shows its cell's text.
 constexpr const char* kEditorLoaded = "gridEditorLoaded";
+// Set on a cell editor while nothing has been typed into it.
+constexpr const char* kEditorFresh = "gridEditorFresh";
 
 bool isModifierKey(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
@@ -49,7 +52,19 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (editor->property(kEditorLoaded).toBool()) return;  // what the user typed stays
     editor->setProperty(kEditorLoaded, true);
+    editor->setProperty(kEditorFresh, true);
     QStyledItemDelegate::setEditorData(editor, index);
+}
+
+bool GridCellDelegate::eventFilter(QObject* editor, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && editor->property(kEditorFresh).toBool()) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty() && text.front().isPrint()) {
+            editor->setProperty(kEditorFresh, false);
+            if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+        }
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 // --- the view ------------------------------------------------------------------------------------

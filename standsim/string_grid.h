@@ -28,7 +28,10 @@ namespace standsim {
 // A cell editor shows the cell's text once, when it opens. The grids announce their changed
 // cells once a frame, and a refresh that covers the open editor's cell would otherwise put the
 // cell's old text back over the digits being typed.
-
+//
+// What is typed into a cell editor that nobody has typed into yet replaces its whole text, where
+// the caret stands: a click into an editor that Tab has opened on the next cell puts the caret
+// between its digits, and the typed byte is still a fresh entry of two digits.
 class GridCellDelegate : public QStyledItemDelegate {
 public:
     enum class Text {
@@ -40,6 +43,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
 
 private:
     Text m_text;
