@@ -220,6 +220,8 @@ struct TLForm5::Field {
     std::function<QString()> model;            // the model value's text
     std::function<void(const QString&)> rule;  // the change rule; none for FLEdit2 and MemEdit
     int shownValue = kUnknown;                 // the value whose text `text` is
+    bool typing = false;        // the edit holds what the user typed, not a model text
+    int typedOver = kUnknown;   // the model value when the user last typed
 };
 
 TLForm5::~TLForm5() = default;
@@ -249,12 +251,15 @@ void TLForm5::connectEdits() {
             {edit, edit->text(), false, std::move(value), std::move(model), std::move(rule)});
         edit->installEventFilter(this);  // hints
         if (auto* typed = qobject_cast<HexEdit*>(edit)) {
+            connect(typed, &QLineEdit::textEdited, this,
+                    [this, typed] { field(typed).typing = true; });
             connect(typed, &QLineEdit::textChanged, this, [this, typed](const QString& text) {
                 Field& f = field(typed);
                 f.text = text;
                 f.shownValue = Field::kUnknown;  // typed, or written by a rule
                 f.pending = false;
                 f.rule(text);
+                if (f.typing) f.typedOver = f.value();
             });
             connect(typed, &HexEdit::left, this, [this, typed] { rewrite(field(typed)); });
         }
@@ -325,6 +330,7 @@ void TLForm5::show(Field& f, const QString& text) {
     if (f.text == text) return;  // an identical text runs no change rule
     f.text = text;
     f.shownValue = Field::kUnknown;
+    f.typing = false;
     if (m_state.Running) {
         f.pending = true;
         m_frame.request();
@@ -342,6 +348,7 @@ void TLForm5::showPendingTexts() {
     for (Field& f : m_fields) {
         if (!f.pending) continue;
         f.pending = false;
+        f.typing = false;
         const QSignalBlocker quiet(f.edit);  // the rule ran with the text already
         f.edit->setText(f.text);
     }
@@ -357,14 +364,22 @@ void TLForm5::rewrite(Field& f) {
         f.shownValue = value;
 }
 
+void TLForm5::refresh(Field& f) {
+    // The digits the user is typing stay while the model keeps the value they were typed over:
+    // a refresh after every instruction of a run would otherwise put the old value back between
+    // two keys.
+    if (f.typing && f.edit->hasFocus() && f.value() == f.typedOver) return;
+    rewrite(f);
+}
+
 void TLForm5::ReWriteForm() {
     const bool outer = !m_inReWriteForm;  // a change rule may refresh the window again
     m_inReWriteForm = true;
-    rewrite(m_fields[kFlagField]);
+    refresh(m_fields[kFlagField]);
     Flags();
-    rewrite(m_fields[kPCField]);
-    rewrite(m_fields[kSPField]);
-    for (std::size_t i = 0; i < kRegisters.size(); ++i) rewrite(m_fields[kFirstRegisterField + i]);
+    refresh(m_fields[kPCField]);
+    refresh(m_fields[kSPField]);
+    for (std::size_t i = 0; i < kRegisters.size(); ++i) refresh(m_fields[kFirstRegisterField + i]);
     if (outer) m_inReWriteForm = false;
 }
 

@@ -1,13 +1,15 @@
 // What the user does in the views while a program runs, with the events a person leaves between
 // steps (a click, a pause, then keys): a byte typed into the program grid lands where the user
 // put the grid's current cell, and so do insert, delete and the next row; a Step or Run first
-// takes a byte or latch still in a cell editor.
+// takes a byte or latch still in a cell editor; a register edit keeps the digit being typed.
 
 #include "window_fixture.h"
 
 #include "mem_cell.h"
 #include "port_grids.h"
 #include "ports_window.h"
+#include "registers_window.h"
+#include "text_helpers.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -229,6 +231,47 @@ TEST_F(ViewsDuringRunTest, AStepStartsWithTheLatchStillInAPortCellEditor) {
     EXPECT_FALSE(editorOpen(in));
     EXPECT_EQ(state().InPorts[0x10], 0x5A);
     EXPECT_EQ(state().RegA, 0x5A);
+}
+
+class RegistersDuringRunTest : public ViewsDuringRunTest {
+protected:
+    QLineEdit* edit(const char* name) {
+        return window().findChild<TLForm5*>("LForm5")->findChild<QLineEdit*>(name);
+    }
+    void selectForTyping(const char* name) {
+        action("Registers1")->trigger();
+        QApplication::setActiveWindow(window().findChild<TLForm5*>("LForm5"));
+        edit(name)->setFocus();
+        edit(name)->selectAll();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(RegistersDuringRunTest, AHalfTypedRegisterKeepsItsDigitUnlessTheProgramChangesIt) {
+    place(0x0800, {0x04, 0xC3, 0x00, 0x08});  // loop: INR B; JMP loop
+    grid()->setFocus();
+    click("SBttnRun");
+    ASSERT_TRUE(window().runs().runActive());
+
+    // D is not the program's: the refreshes leave the digit being typed.
+    selectForTyping("RDEdit");
+    keys("3");
+    QTest::qWait(kPauseMs);
+    EXPECT_EQ(edit("RDEdit")->text(), "3");
+    keys("7");
+    QTest::qWait(kPauseMs);
+    EXPECT_EQ(edit("RDEdit")->text(), "37");
+    EXPECT_EQ(state().RegD, 0x37);
+
+    // B is: the program's new values still show.
+    selectForTyping("RBEdit");
+    keys("3");
+    QTest::qWait(kPauseMs);
+    EXPECT_EQ(edit("RBEdit")->text().size(), 2);
+    stop();
+    EXPECT_TRUE(eventually([&] {
+        return edit("RBEdit")->text() == QString::fromStdString(ByteToHex(state().RegB));
+    }));
 }
 
 }  // namespace
