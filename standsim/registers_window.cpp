@@ -217,7 +217,7 @@ struct TLForm5::Field {
     QString text;                              // what the edit shows, or shows with the next frame
     bool pending = false;                      // text not yet in the edit
     std::function<int()> value;                // the model value, whose text model() gives
-    std::function<QString()> model;            // the model value's text
+    std::function<QString()> model;            // the model value's text; none for FLEdit2
     std::function<void(const QString&)> rule;  // the change rule; none for FLEdit2 and MemEdit
     int shownValue = kUnknown;                 // the value whose text `text` is
     bool typing = false;        // the edit holds what the user typed, not a model text
@@ -243,7 +243,7 @@ void TLForm5::connectEdits() {
     const auto add = [this](QLineEdit* edit, std::function<int()> value,
                             std::function<QString()> model,
                             std::function<void(const QString&)> rule) {
-        {
+        if (model) {
             const QSignalBlocker quiet(edit);
             edit->setText(model());
         }
@@ -269,8 +269,9 @@ void TLForm5::connectEdits() {
         m_flagEdit, [this] { return m_state.RegF; },
         [this, hex] { return hex(ByteToHex(m_state.RegF)); },
         [this](const QString& text) { flagChanged(text); });
-    // The bit string's flag characters follow RegF (Flags); its value is RegF too.
-    add(m_bits, [this] { return m_state.RegF; }, [this] { return m_bits->text(); }, {});
+    // The bit string has no model text of its own: Flags() rewrites its flag characters from
+    // RegF and keeps the others.
+    add(m_bits, {}, {}, {});
     add(
         m_pcEdit, [this] { return m_state.RegPC; },
         [this, hex] { return hex(wordToHex(m_state.RegPC)); },
@@ -355,6 +356,7 @@ void TLForm5::showPendingTexts() {
 }
 
 void TLForm5::rewrite(Field& f) {
+    if (!f.model) return;  // the bit string: Flags() shows it
     const int value = f.value();
     if (value == f.shownValue) return;  // the same text again: nothing to show, no rule to run
     const QString text = f.model();
