@@ -60,9 +60,7 @@ private:
 // --- model ---------------------------------------------------------------------------------------
 
 PortGridModel::PortGridModel(const PortGrids& grids, PortGrid grid, QObject* parent)
-    : QAbstractTableModel(parent), m_grids(grids), m_grid(grid) {
-    connect(&m_frame, &QTimer::timeout, this, &PortGridModel::announceChanges);
-}
+    : QAbstractTableModel(parent), m_grids(grids), m_grid(grid) {}
 
 int PortGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kPortGridSize;
@@ -114,14 +112,6 @@ void PortGridModel::cellChanged(int column, int row) {
         return;
     }
     m_changed.add(column, row);
-    m_frame.request();
-}
-
-void PortGridModel::announceChanges() {
-    const std::optional<ChangedCells::Range> changed = m_changed.take();
-    if (!changed) return;
-    Q_EMIT dataChanged(index(changed->top, changed->left), index(changed->bottom, changed->right),
-                       {Qt::DisplayRole, Qt::EditRole});
 }
 
 // --- view ----------------------------------------------------------------------------------------

@@ -14,7 +14,6 @@
 // instruction, and the grid is painted at screen rate.
 
 #include "changed_cells.h"
-#include "frame_timer.h"
 #include "port_grids.h"
 #include "string_grid.h"
 
@@ -39,12 +38,9 @@ public:
     QString cornerText() const;
 
 private:
-    void announceChanges();
-
     const PortGrids& m_grids;
     PortGrid m_grid;
-    FrameTimer m_frame;  // announces the changed cells of one frame
-    ChangedCells m_changed;
+    ChangedCellsAnnouncer m_changed{*this};  // the changed cells of one frame
 };
 
 class PortGridView : public StringGridView {

@@ -64,7 +64,6 @@ bool isGridKey(QChar c) {
 
 ProgramGridModel::ProgramGridModel(ProgramGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), m_grid(grid) {
-    connect(&m_frame, &QTimer::timeout, this, &ProgramGridModel::announceChanges);
     m_grid.setListener(this);
 }
 
@@ -118,16 +117,6 @@ void ProgramGridModel::cellChanged(int column, int row) {
         return;
     }
     m_changed.add(column, row);
-    m_frame.request();
-}
-
-void ProgramGridModel::announceChanges() {
-    const std::optional<ChangedCells::Range> changed = m_changed.take();
-    if (!changed) return;
-    const QModelIndex topLeft = index(changed->top, changed->left);
-    const QModelIndex bottomRight = index(qMin(changed->bottom, rowCount() - 1), changed->right);
-    if (topLeft.isValid() && bottomRight.isValid())
-        Q_EMIT dataChanged(topLeft, bottomRight, {Qt::DisplayRole, Qt::EditRole});
 }
 
 void ProgramGridModel::rowCountChanged() {

@@ -17,7 +17,6 @@
 // repaint the grid per instruction. The cells themselves are always current.
 
 #include "changed_cells.h"
-#include "frame_timer.h"
 #include "program_grid.h"
 #include "string_grid.h"
 
@@ -45,11 +44,9 @@ Q_SIGNALS:
 private:
     void cellChanged(int column, int row) override;
     void rowCountChanged() override;
-    void announceChanges();
 
     ProgramGrid& m_grid;
-    FrameTimer m_frame;  // announces the changed cells of one frame
-    ChangedCells m_changed;
+    ChangedCellsAnnouncer m_changed{*this};  // the changed cells of one frame
 };
 
 class ProgramGridView : public StringGridView {

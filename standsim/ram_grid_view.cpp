@@ -65,8 +65,7 @@ void RamGridModel::cellShown(int column, int row) {
         Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
         return;
     }
-    const QModelIndex at = index(row, column);
-    if (at.isValid()) Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
+    m_changed.add(column, row);
 }
 
 // --- view ----------------------------------------------------------------------------------------

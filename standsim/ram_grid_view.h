@@ -6,11 +6,13 @@
 //
 //   auto* model = new RamGridModel(kDataColumns, kDataRows, 1, [&](int c, int r) {...}, this);
 //   auto* view = new RamGridView(model, QStringLiteral("Data1"), this);
-//   model->cellShown(column, row);       // ShowMemCell: repaint that cell
+//   model->cellShown(column, row);       // ShowMemCell: the views repaint it with the next frame
 //   connect(view, &RamGridView::enterPressed, ...);   // Enter: act on the current cell
 //
-// Cells are not edited in place: the RAM cell editor writes them.
+// Cells are not edited in place: the RAM cell editor writes them. Changed cells are announced
+// at most once a frame: a program may write RAM with every instruction.
 
+#include "changed_cells.h"
 #include "string_grid.h"
 
 #include <QAbstractTableModel>
@@ -33,7 +35,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The cell's text may have changed: the views repaint it.
+    // The cell's text may have changed: the views repaint it with the next frame.
     void cellShown(int column, int row);
     // The cell's text as the view shows it.
     QString cellText(int column, int row) const;
@@ -44,6 +46,7 @@ private:
     int m_rows;
     int m_fixedRows;
     CellText m_text;
+    ChangedCellsAnnouncer m_changed{*this};  // the changed cells of one frame
 };
 
 // A free run moves the stack marker with every push, and the stack grid follows it with

@@ -322,7 +322,7 @@ void TLForm5::connectEdits() {
         connect(spin(r.spin), &SpinButton::downClicked, this, [step] { step(false); });
     }
 
-    connect(&m_frame, &QTimer::timeout, this, &TLForm5::showPendingTexts);
+    connect(&m_frame, &FrameTimer::timeout, this, &TLForm5::showPendingTexts);
 }
 
 // --- the view refresh ----------------------------------------------------------------------------

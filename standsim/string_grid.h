@@ -14,6 +14,9 @@
 
 #include "frame_timer.h"
 
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -48,7 +51,12 @@ protected:
     bool eventFilter(QObject* editor, QEvent* event) override;
 
 private:
+    // The text laid out once in the font, as the cells draw it.
+    const QStaticText& laidOut(const QString& text, const QFont& font) const;
+
     Text m_text;
+    mutable QFont m_textFont;
+    mutable QHash<QString, QStaticText> m_texts;
 };
 
 // The view of a stand grid. Two rules hold for every grid:
@@ -92,6 +100,10 @@ protected:
     bool event(QEvent* event) override;          // the user's keys
     bool viewportEvent(QEvent* event) override;  // the user's clicks
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // Repaints the cells of the changed range that are in view, not the whole grid: a run's
+    // frame changes a few rows of a grid, often none in view.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override;
     // Whether `widget` is the grid or one of its parts (its cell editor).
     bool holdsFocusOf(const QWidget* widget) const;
 
