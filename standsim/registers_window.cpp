@@ -1,5 +1,6 @@
 #include "registers_window.h"
 
+#include "bit_legend.h"
 #include "hex_edit.h"
 #include "model_state.h"
 #include "register_rules.h"
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <array>
@@ -92,16 +92,14 @@ SpinButton* spinButton(const char* name, QWidget* parent) {
     return spin;
 }
 
-// The blue flag and bit-number rows over and under the bit string, starting where the edit's
-// text starts. Their blanks line up with the bits in the window's proportional font, whose blank
-// is half as wide as a digit, as the stand's windows had it.
-QLabel* bitsLabel(const char* caption, int indent, QWidget* parent) {
-    auto* l = new QLabel(text(caption), parent);
-    l->setIndent(indent);
-    QPalette blue = l->palette();
+// The blue flag and bit-number rows over and under the bit string, each letter and number
+// over its bit.
+BitLegend* bitLegend(const char* caption, QLineEdit& bits, QWidget* parent) {
+    auto* legend = new BitLegend(text(caption), kBitStringPlaces, bits, parent);
+    QPalette blue = legend->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
-    l->setPalette(blue);
-    return l;
+    legend->setPalette(blue);
+    return legend;
 }
 
 }  // namespace
@@ -137,10 +135,9 @@ void TLForm5::buildUi() {
     m_bits->setReadOnly(true);
     m_bits->setFocusPolicy(Qt::ClickFocus);  // no tab stop
     m_bits->setFixedHeight(kRowHeight);
-    const int indent = m_bits->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    flagGrid->addWidget(bitsLabel(kBitsAbove, indent, flags), 1, 0, 1, 4);
+    flagGrid->addWidget(bitLegend(kBitsAbove, *m_bits, flags), 1, 0, 1, 4);
     flagGrid->addWidget(m_bits, 2, 0, 1, 4);
-    flagGrid->addWidget(bitsLabel(kBitsBelow, indent, flags), 3, 0, 1, 4);
+    flagGrid->addWidget(bitLegend(kBitsBelow, *m_bits, flags), 3, 0, 1, 4);
     layout->addWidget(flags);
 
     // "Указатели": PC= and SP=.
