@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTableView>
 
 #include <array>
 #include <functional>
@@ -27,7 +28,7 @@ constexpr int kPauseMs = 250;
 
 class ViewsDuringRunTest : public WindowTest {
 protected:
-    // The machine-code cell of `address`, clicked (twice: a double click) as a user clicks i
+    // The machine-code cell of `address`, clicked (twice: a double click) as a user clicks it.
     void clickCode(std::uint16_t address, bool twice = false) {
         const QRect r = grid()->visualRect(grid()->model()->index(gridRow(address), kColCode));
         ASSERT_TRUE(grid()->viewport()->rect().contains(r)) << "the cell is not in view";
@@ -174,7 +175,23 @@ TEST_F(ViewsDuringRunTest, TheUsersRowAndScrollStayUntilTheFocusLeavesTheGrid) {
     stop();
 }
 
-// A Step, Machine cycle or Run started while a cell editor holds typed digits takes them firs
+// The stack window's grid follows SP as the program pushes and pops, but not away from the row
+// the user has clicked.
+TEST_F(ViewsDuringRunTest, TheStackGridKeepsTheUsersRowWhileTheProgramPushesAndPops) {
+    place(0x0800, {0xC5, 0xC1, 0xC3, 0x00, 0x08});  // loop: PUSH B; POP B; JMP loop
+    action("Stack1")->trigger();
+    auto* stack = window().findChild<QTableView*>("Stack1");
+    startFreeRun();
+    QApplication::setActiveWindow(stack->window());
+    const QRect r = stack->visualRect(stack->model()->index(5, 2));  // the value of 0BABh
+    QTest::mouseClick(stack->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::qWait(kPauseMs);
+    EXPECT_EQ(stack->currentIndex().row(), 5);
+    stop();
+    EXPECT_EQ(stack->currentIndex().row(), 0x0BB0 - state().RegSP);  // the SP row
+}
+
+// A Step, Machine cycle or Run started while a cell editor holds typed digits takes them first.
 TEST_F(ViewsDuringRunTest, RunsStartWithTheByteStillInACellEditor) {
     struct Case {
         const char* name;
@@ -194,8 +211,8 @@ TEST_F(ViewsDuringRunTest, RunsStartWithTheByteStillInACellEditor) {
         SCOPED_TRACE(c.name);
         window().Reset1Click();
         place(0x0800, {0x00, 0x05, 0x00, 0x00});
-        // MVI A,05h; HLT, with both opcodes still in the editor when the run starts: the step
-        // types 3E only.
+        // MVI A,05h at 0800h and HLT at 0802h, the opcode 3E still in the cell editor when the
+        // run starts.
         typeInto(gridRow(0x0802), "76");
         grid()->setFocus();
         grid()->setCurrentIndex(grid()->model()->index(gridRow(0x0800), kColCode));
