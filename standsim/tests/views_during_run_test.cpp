@@ -98,38 +98,26 @@ TEST_F(ViewsDuringRunTest, AByteTypedDuringAFreeRunIsStoredWhereTheUserClicked) 
 TEST_F(ViewsDuringRunTest, KeysInsertDeleteAndDoubleClicksActOnTheUsersCell) {
     struct Case {
         const char* name;
-        std::function<void()> act;
+        std::uint16_t clicked;
+        bool twice;                          // a double click
+        std::function<void()> then;          // after the pause
         std::array<std::uint8_t, 3> at0820;  // 0820h..0822h afterwards, from 11h 22h 33h
     };
     const Case cases[] = {
-        {"a byte, Down, a byte",
+        {"a byte, Down, a byte", 0x0820, false,
          [this] {
-             clickCode(0x0820);
-             QTest::qWait(kPauseMs);
              keys("aa");
              press(Qt::Key_Down);  // takes AAh and moves on from the user's row
              QTest::qWait(kPauseMs);
              keys("bb\r");
          },
          {0xAA, 0xBB, 0x33}},
-        {"Ctrl+Ins",
-         [this] {
-             clickCode(0x0821);
-             QTest::qWait(kPauseMs);
-             press(Qt::Key_Insert, Qt::ControlModifier);
-         },
+        {"Ctrl+Ins", 0x0821, false, [this] { press(Qt::Key_Insert, Qt::ControlModifier); },
          {0x11, 0x00, 0x22}},
-        {"Ctrl+Del",
-         [this] {
-             clickCode(0x0820);
-             QTest::qWait(kPauseMs);
-             press(Qt::Key_Delete, Qt::ControlModifier);
-         },
+        {"Ctrl+Del", 0x0820, false, [this] { press(Qt::Key_Delete, Qt::ControlModifier); },
          {0x22, 0x33, 0x00}},
-        {"a double click, then a byte",
+        {"a double click, then a byte", 0x0820, true,
          [this] {
-             clickCode(0x0820, true);
-             QTest::qWait(kPauseMs);
              ASSERT_TRUE(editorOpen());
              keys("cc\r");
          },
@@ -140,7 +128,9 @@ TEST_F(ViewsDuringRunTest, KeysInsertDeleteAndDoubleClicksActOnTheUsersCell) {
         place(0x0800, kEndlessLoop);
         place(0x0820, {0x11, 0x22, 0x33, 0x00});
         startFreeRun();
-        c.act();
+        clickCode(c.clicked, c.twice);
+        QTest::qWait(kPauseMs);
+        c.then();
         EXPECT_TRUE(window().runs().runActive());
         EXPECT_EQ(ramAt(0x0800), 0xC3);  // the running program is untouched
         EXPECT_EQ(ramAt(0x0801), 0x00);
