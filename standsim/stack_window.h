@@ -42,6 +42,7 @@ Q_SIGNALS:
     void editRequested(int offset);
 
 private:
+    void backToTheMarker();
     void released(int column, int row);
     void doubleClicked();
 

@@ -166,7 +166,7 @@ TEST_F(ViewsDuringRunTest, TheUsersRowAndScrollStayUntilTheFocusLeavesTheGrid) {
 }
 
 // The stack window's grid follows SP as the program pushes and pops, but not away from the row
-// the user has clicked.
+// the user has clicked, until the user clicks the marker column.
 TEST_F(ViewsDuringRunTest, TheStackGridKeepsTheUsersRowWhileTheProgramPushesAndPops) {
     place(0x0800, {0xC5, 0xC1, 0xC3, 0x00, 0x08});  // loop: PUSH B; POP B; JMP loop
     action("Stack1")->trigger();
@@ -177,6 +177,12 @@ TEST_F(ViewsDuringRunTest, TheStackGridKeepsTheUsersRowWhileTheProgramPushesAndP
     QTest::mouseClick(stack->viewport(), Qt::LeftButton, {}, r.center());
     QTest::qWait(kPauseMs);
     EXPECT_EQ(stack->currentIndex().row(), 5);
+    // A click on the marker column brings the selection back to the SP row, which it follows.
+    const QRect marker = stack->visualRect(stack->model()->index(7, 1));
+    QTest::mouseClick(stack->viewport(), Qt::LeftButton, {}, marker.center());
+    QTest::qWait(kPauseMs);
+    EXPECT_LE(stack->currentIndex().row(), 2);  // 0BB0h or 0BAEh, as PUSH and POP go
+    EXPECT_EQ(stack->currentIndex().column(), 2);
     stop();
     EXPECT_EQ(stack->currentIndex().row(), 0x0BB0 - state().RegSP);  // the SP row
 }
