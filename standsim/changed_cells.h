@@ -1,12 +1,20 @@
 #pragma once
 // The cells a grid's model has changed since it last announced them, as the one rectangle that
-// holds them all: a free run changes a grid many times a frame, and the view repaints it once.
+// holds them all, and the announcer that tells the model's views of them once a frame: a free
+// run changes a grid many times a frame (a marker after every instruction, a RAM cell with every
+// write), and each view repaints it once.
 //
-//   m_changed.add(column, row);                        // with every changed cell
-//   if (const auto r = m_changed.take())               // once a frame
-//       Q_EMIT dataChanged(index(r->top, r->left), index(r->bottom, r->right));
+//   ChangedCellsAnnouncer m_announcer{*this};   // a member of the table model
+//   m_announcer.add(column, row);               // with every changed cell
+//   // at the end of the frame: dataChanged(top left, bottom right) for all of them
+//
+// The cells themselves are always current; only the views hear of them later.
+
+#include "frame_timer.h"
 
 #include <optional>
+
+class QAbstractItemModel;
 
 namespace standsim {
 
@@ -24,6 +32,23 @@ public:
 
 private:
     int m_top = 0, m_bottom = -1, m_left = 0, m_right = -1;  // none while bottom < top
+};
+
+class ChangedCellsAnnouncer {
+public:
+    explicit ChangedCellsAnnouncer(QAbstractItemModel& model);
+
+    // The cell's text has changed: the model announces it with the next frame.
+    void add(int column, int row);
+    // Forgets the pending cells, for a model reset that shows every cell anew.
+    void clear();
+
+private:
+    void announce();
+
+    QAbstractItemModel& m_model;
+    ChangedCells m_changed;
+    FrameTimer m_frame;
 };
 
 }  // namespace standsim

@@ -4,29 +4,36 @@
 // change would repaint per instruction, so it takes the changes of one frame together.
 //
 //   FrameTimer m_frame;
-//   connect(&m_frame, &QTimer::timeout, this, &View::showPending);
-//   m_frame.request();   // with every change: the first one of a frame starts the frame
+//   connect(&m_frame, &FrameTimer::timeout, this, &View::showPending);
+//   m_frame.request();   // with every change: the first one of a frame joins the frame
 //
-// A stop() drops the frame, for a view that has just shown everything itself.
+// Every FrameTimer of the window thread keeps the same frame: all that were requested within a
+// frame fire together at its end, in one pass of the event loop, so the grids, their current
+// cells, the registers and the front panel that changed within a frame are painted together,
+// each once, whichever change came first. A stop() drops the request, for a view that has just
+// shown everything itself.
 
-#include <QTimer>
+#include <QObject>
 
 namespace standsim {
 
-class FrameTimer : public QTimer {
+class FrameTimer : public QObject {
+    Q_OBJECT
 public:
-    explicit FrameTimer(QObject* parent = nullptr) : QTimer(parent) {
-        setSingleShot(true);
-        setInterval(kFrameMs);
-    }
+    explicit FrameTimer(QObject* parent = nullptr);
+    ~FrameTimer() override;
 
-    // Fires once at the end of the current frame; a request within a running frame adds nothing.
-    void request() {
-        if (!isActive()) start();
-    }
+    // Fires once at the end of the current frame; a request within the frame adds nothing.
+    void request();
+    void stop();
+    bool isActive() const { return m_requested; }
+
+Q_SIGNALS:
+    void timeout();
 
 private:
-    static constexpr int kFrameMs = 16;  // about the screen's rate
+    friend class FrameClock;
+    bool m_requested = false;
 };
 
 }  // namespace standsim

@@ -116,7 +116,7 @@ TLForm2::TLForm2(ModelState& state, TLForm1& main)
     : ToolWindow(&main, "LForm2", QString::fromUtf8(kCaption), kHelpContext),
       m_state(state),
       m_main(main) {
-    connect(&m_frame, &QTimer::timeout, this, &TLForm2::showValues);
+    connect(&m_frame, &FrameTimer::timeout, this, &TLForm2::showValues);
     buildUi();
     placeFirst();
 }

@@ -207,15 +207,39 @@ void TLForm1::showFrontPanel() {
 
 // --- run commands --------------------------------------------------------------------------------
 
-void TLForm1::Run2Click() { m_runs.Run2Click(); }
+// The processor runs what the grids show: a byte or a latch still in a cell editor is taken
+// first, as Enter would take it.
+void TLForm1::commitOpenEdits() {
+    m_gridView->commitOpenEditor();
+    if (m_portsWindow) m_portsWindow->commitOpenEdit();
+}
 
-void TLForm1::StepCom1Click() { m_runs.StepCom1Click(); }
+// The program grid and the stack grid follow the PC and SP rows again, wherever the user put
+// their current cells: when a free run starts and when a run has stopped.
+void TLForm1::followProgram() {
+    m_gridView->followProgram();
+    if (m_stackWindow) m_stackWindow->followProgram();
+}
 
-void TLForm1::MCycleClick() { m_runs.MCycleClick(); }
+void TLForm1::Run2Click() {
+    commitOpenEdits();
+    if (!m_runs.runActive()) followProgram();
+    m_runs.Run2Click();
+}
+
+void TLForm1::StepCom1Click() {
+    commitOpenEdits();
+    m_runs.StepCom1Click();
+}
+
+void TLForm1::MCycleClick() {
+    commitOpenEdits();
+    m_runs.MCycleClick();
+}
 
 void TLForm1::Stop1Click() {
     m_runs.Stop1Click();
-    if (!m_state.Running) m_gridView->applyPendingRow();  // the run's last PC row, at once
+    if (!m_state.Running) followProgram();  // the run's last PC and SP rows, at once
 }
 
 void TLForm1::Reset1Click() { resetProcessor(m_state, *this); }

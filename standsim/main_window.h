@@ -199,6 +199,8 @@ private:
     void showErrorPane();
     void showHelp(int context);
     void followError(const QString& line);
+    void commitOpenEdits();
+    void followProgram();
     void commitTypedByte(int row, const QString& text);
     void gridReleased(int column, int row, Qt::MouseButton button);
     void SGPMenu1Popup();

@@ -37,7 +37,7 @@ void TLForm1::fillScreen() {
 void TLForm1::watchFrames() {
     connect(new platform::FrameWatch(this), &platform::FrameWatch::changed, this,
             &TLForm1::fillScreen);
-    connect(&m_followFrames, &QTimer::timeout, this, &TLForm1::followFrames);
+    connect(&m_followFrames, &FrameTimer::timeout, this, &TLForm1::followFrames);
     if (const QScreen* shownOn = screen())
         connect(shownOn, &QScreen::availableGeometryChanged, this, &TLForm1::fillScreen);
 }

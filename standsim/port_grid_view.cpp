@@ -45,7 +45,7 @@ public:
                 });
         connect(edit, &QLineEdit::returnPressed, m_view, &PortGridView::enterPressed);
         connect(edit, &HexEdit::left, m_view, [view = m_view] {
-            if (!view->focusStaysInside()) Q_EMIT view->left();
+            if (!view->holdsFocusOf(QApplication::focusWidget())) Q_EMIT view->left();
         });
         return edit;
     }
@@ -60,9 +60,7 @@ private:
 // --- model ---------------------------------------------------------------------------------------
 
 PortGridModel::PortGridModel(const PortGrids& grids, PortGrid grid, QObject* parent)
-    : QAbstractTableModel(parent), m_grids(grids), m_grid(grid) {
-    connect(&m_frame, &QTimer::timeout, this, &PortGridModel::announceChanges);
-}
+    : QAbstractTableModel(parent), m_grids(grids), m_grid(grid) {}
 
 int PortGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kPortGridSize;
@@ -114,20 +112,12 @@ void PortGridModel::cellChanged(int column, int row) {
         return;
     }
     m_changed.add(column, row);
-    m_frame.request();
-}
-
-void PortGridModel::announceChanges() {
-    const std::optional<ChangedCells::Range> changed = m_changed.take();
-    if (!changed) return;
-    Q_EMIT dataChanged(index(changed->top, changed->left), index(changed->bottom, changed->right),
-                       {Qt::DisplayRole, Qt::EditRole});
 }
 
 // --- view ----------------------------------------------------------------------------------------
 
 PortGridView::PortGridView(PortGridModel* model, const char* objectName, QWidget* parent)
-    : QTableView(parent) {
+    : StringGridView(parent) {
     setUpStringGrid(*this, QString::fromLatin1(objectName), model, new PortCellDelegate(this));
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
@@ -150,20 +140,15 @@ PortGridView::PortGridView(PortGridModel* model, const char* objectName, QWidget
     if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
 }
 
-bool PortGridView::focusStaysInside() const {
-    const QWidget* now = QApplication::focusWidget();
-    return now && (now == this || isAncestorOf(now));
-}
-
 void PortGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
+    StringGridView::currentChanged(current, previous);
     if (current.isValid()) Q_EMIT currentCellMoved(current.column(), current.row());
 }
 
 void PortGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // The delegate closes its editor with the revert hint for Esc alone.
     if (hint == QAbstractItemDelegate::RevertModelCache) Q_EMIT editCancelled();
-    QTableView::closeEditor(editor, hint);
+    StringGridView::closeEditor(editor, hint);
 }
 
 void PortGridView::keyPressEvent(QKeyEvent* event) {
@@ -173,15 +158,15 @@ void PortGridView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QTableView::keyPressEvent(event);
+    StringGridView::keyPressEvent(event);
 }
 
 void PortGridView::focusOutEvent(QFocusEvent* event) {
-    QTableView::focusOutEvent(event);
+    StringGridView::focusOutEvent(event);
     // The grid keeps its pending edit while the window is only deactivated or a menu is open.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
-    if (!focusStaysInside()) Q_EMIT left();
+    if (!holdsFocusOf(QApplication::focusWidget())) Q_EMIT left();
 }
 
 // The corner cell is the corner button's: it shows the corner text like a header section.
@@ -198,7 +183,7 @@ bool PortGridView::eventFilter(QObject* watched, QEvent* event) {
         corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
         return true;
     }
-    return QTableView::eventFilter(watched, event);
+    return StringGridView::eventFilter(watched, event);
 }
 
 }  // namespace standsim

@@ -14,11 +14,10 @@
 // instruction, and the grid is painted at screen rate.
 
 #include "changed_cells.h"
-#include "frame_timer.h"
 #include "port_grids.h"
+#include "string_grid.h"
 
 #include <QAbstractTableModel>
-#include <QTableView>
 
 namespace standsim {
 
@@ -39,15 +38,12 @@ public:
     QString cornerText() const;
 
 private:
-    void announceChanges();
-
     const PortGrids& m_grids;
     PortGrid m_grid;
-    FrameTimer m_frame;  // announces the changed cells of one frame
-    ChangedCells m_changed;
+    ChangedCellsAnnouncer m_changed{*this};  // the changed cells of one frame
 };
 
-class PortGridView : public QTableView {
+class PortGridView : public StringGridView {
     Q_OBJECT
 public:
     PortGridView(PortGridModel* model, const char* objectName, QWidget* parent = nullptr);
@@ -75,7 +71,6 @@ protected:
 
 private:
     friend class PortCellDelegate;
-    bool focusStaysInside() const;
 };
 
 }  // namespace standsim

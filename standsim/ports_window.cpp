@@ -87,6 +87,11 @@ void TLPorts::SetInPorts(std::uint8_t port) { m_grids.showLatch(PortGrid::In, po
 
 void TLPorts::SetOutPorts(std::uint8_t port) { m_grids.showLatch(PortGrid::Out, port); }
 
+void TLPorts::commitOpenEdit() {
+    m_grids.commit();
+    for (PortGridView* view : m_views) view->commitOpenEditor();
+}
+
 void TLPorts::cellChanged(PortGrid grid, int column, int row) {
     m_models[indexOf(grid)]->cellChanged(column, row);
 }

@@ -39,6 +39,9 @@ public:
     // The port's cell shows its latch (what the model's SetInPorts / SetOutPorts wrote).
     void SetInPorts(std::uint8_t port);
     void SetOutPorts(std::uint8_t port);
+    // A latch still in a grid's cell editor is written, as Enter would write it, and the editor
+    // closes.
+    void commitOpenEdit();
 
     PortGrids& grids() { return m_grids; }
 

@@ -64,7 +64,6 @@ bool isGridKey(QChar c) {
 
 ProgramGridModel::ProgramGridModel(ProgramGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), m_grid(grid) {
-    connect(&m_frame, &QTimer::timeout, this, &ProgramGridModel::announceChanges);
     m_grid.setListener(this);
 }
 
@@ -118,16 +117,6 @@ void ProgramGridModel::cellChanged(int column, int row) {
         return;
     }
     m_changed.add(column, row);
-    m_frame.request();
-}
-
-void ProgramGridModel::announceChanges() {
-    const std::optional<ChangedCells::Range> changed = m_changed.take();
-    if (!changed) return;
-    const QModelIndex topLeft = index(changed->top, changed->left);
-    const QModelIndex bottomRight = index(qMin(changed->bottom, rowCount() - 1), changed->right);
-    if (topLeft.isValid() && bottomRight.isValid())
-        Q_EMIT dataChanged(topLeft, bottomRight, {Qt::DisplayRole, Qt::EditRole});
 }
 
 void ProgramGridModel::rowCountChanged() {
@@ -138,7 +127,8 @@ void ProgramGridModel::rowCountChanged() {
 
 // --- view ----------------------------------------------------------------------------------------
 
-ProgramGridView::ProgramGridView(ProgramGridModel* model, QWidget* parent) : QTableView(parent) {
+ProgramGridView::ProgramGridView(ProgramGridModel* model, QWidget* parent)
+    : StringGridView(parent) {
     setUpStringGrid(*this, QStringLiteral("SGrd"), model, new CellDelegate(this));
     setUpAddressRows(*this);
     setShowGrid(false);
@@ -151,43 +141,26 @@ ProgramGridView::ProgramGridView(ProgramGridModel* model, QWidget* parent) : QTa
 
     connect(model, &QAbstractItemModel::modelReset, this, &ProgramGridView::fitRows);
     fitRows();
-    connect(&m_frame, &QTimer::timeout, this, &ProgramGridView::applyPendingRow);
 }
 
 void ProgramGridView::fitRows() {
     setRowHidden(0, true);  // the header row is drawn by the header
 }
 
-void ProgramGridView::setCurrentRow(int row) {
-    m_pendingRow = -1;
-    const int column = currentIndex().isValid() ? currentIndex().column() : kColCode;
-    setCurrentIndex(model()->index(row, column));
+int ProgramGridView::currentColumnOrCode() const {
+    return currentIndex().isValid() ? currentIndex().column() : kColCode;
 }
 
-void ProgramGridView::setCurrentRowSoon(int row) {
-    m_pendingRow = row;
-    m_frame.request();
-}
+void ProgramGridView::setCurrentRow(int row) { setCurrentCell(currentColumnOrCode(), row); }
 
-void ProgramGridView::applyPendingRow() {
-    if (m_pendingRow < 0) return;
-    // Moving the current cell would close a cell editor the user has open and drop what was
-    // typed: the row waits until the editor is closed.
-    if (state() == EditingState) return;
-    setCurrentRow(m_pendingRow);
-}
-
-void ProgramGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    QTableView::closeEditor(editor, hint);
-    if (m_pendingRow >= 0) m_frame.request();  // the row asked for meanwhile, with the next frame
-}
+void ProgramGridView::setCurrentRowSoon(int row) { setCurrentCellSoon(currentColumnOrCode(), row); }
 
 void ProgramGridView::keyPressEvent(QKeyEvent* event) {
     if (!event->text().isEmpty()) {
         Q_EMIT keyTyped();
         if (filterGridKey(this, event)) return;
     }
-    QTableView::keyPressEvent(event);
+    StringGridView::keyPressEvent(event);
 }
 
 bool ProgramGridView::eventFilter(QObject* watched, QEvent* event) {
@@ -199,7 +172,7 @@ bool ProgramGridView::eventFilter(QObject* watched, QEvent* event) {
             if (filterGridKey(watched, key)) return true;
         }
     }
-    return QTableView::eventFilter(watched, event);
+    return StringGridView::eventFilter(watched, event);
 }
 
 void ProgramGridView::mousePressEvent(QMouseEvent* event) {
@@ -207,11 +180,11 @@ void ProgramGridView::mousePressEvent(QMouseEvent* event) {
     // The address column is fixed: pressing it moves no current cell.
     m_pressedInCell = at.isValid() && at.column() != kColAddress;
     if (at.isValid() && at.column() == kColAddress) return;
-    QTableView::mousePressEvent(event);
+    StringGridView::mousePressEvent(event);
 }
 
 void ProgramGridView::mouseReleaseEvent(QMouseEvent* event) {
-    QTableView::mouseReleaseEvent(event);
+    StringGridView::mouseReleaseEvent(event);
     const QModelIndex at = indexAt(event->position().toPoint());
     if (m_pressedInCell && event->button() == Qt::LeftButton && currentIndex().isValid()) {
         setCurrentIndex(model()->index(currentIndex().row(), kColCode));
@@ -222,7 +195,7 @@ void ProgramGridView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ProgramGridView::focusOutEvent(QFocusEvent* event) {
-    QTableView::focusOutEvent(event);
+    StringGridView::focusOutEvent(event);
     Q_EMIT focusLeft();
 }
 

@@ -17,11 +17,10 @@
 // repaint the grid per instruction. The cells themselves are always current.
 
 #include "changed_cells.h"
-#include "frame_timer.h"
 #include "program_grid.h"
+#include "string_grid.h"
 
 #include <QAbstractTableModel>
-#include <QTableView>
 
 namespace standsim {
 
@@ -45,28 +44,23 @@ Q_SIGNALS:
 private:
     void cellChanged(int column, int row) override;
     void rowCountChanged() override;
-    void announceChanges();
 
     ProgramGrid& m_grid;
-    FrameTimer m_frame;  // announces the changed cells of one frame
-    ChangedCells m_changed;
+    ChangedCellsAnnouncer m_changed{*this};  // the changed cells of one frame
 };
 
-class ProgramGridView : public QTableView {
+class ProgramGridView : public StringGridView {
     Q_OBJECT
 public:
     explicit ProgramGridView(ProgramGridModel* model, QWidget* parent = nullptr);
 
-    // Makes `row` current in the byte column's place of the current column, scrolling to it.
+    // Makes `row` current in the current column (the byte column when there is none), scrolling
+    // to it.
     void setCurrentRow(int row);
-    // The same, made with the next frame; a later call within the frame replaces it. For a free
-    // run, which moves the current row after every instruction. While the user has a cell
-    // editor open, the current cell and the editor stay where they are; the row is made current
-    // once the editor is closed.
+    // The same, made with the next frame, for a free run, which moves the PC row after every
+    // instruction: not while the user has a cell editor open or has put the current cell
+    // somewhere (setCurrentCellSoon).
     void setCurrentRowSoon(int row);
-    // Makes a row asked for with setCurrentRowSoon current now, unless a cell editor is open.
-    void applyPendingRow();
-    int currentRow() const { return currentIndex().row(); }
 
 Q_SIGNALS:
     // A key with a character reached the grid or its cell editor (also a refused one).
@@ -84,13 +78,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void fitRows();
+    int currentColumnOrCode() const;
     bool m_pressedInCell = false;
-    FrameTimer m_frame;
-    int m_pendingRow = -1;
 };
 
 // The characters the grid takes: hexadecimal digits, Backspace and Enter.

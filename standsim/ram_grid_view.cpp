@@ -65,14 +65,13 @@ void RamGridModel::cellShown(int column, int row) {
         Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
         return;
     }
-    const QModelIndex at = index(row, column);
-    if (at.isValid()) Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
+    m_changed.add(column, row);
 }
 
 // --- view ----------------------------------------------------------------------------------------
 
 RamGridView::RamGridView(RamGridModel* model, const QString& objectName, QWidget* parent)
-    : QTableView(parent) {
+    : StringGridView(parent) {
     setUpStringGrid(*this, objectName, model,
                     new GridCellDelegate(GridCellDelegate::Text::FromLeft, this));
     setUpAddressRows(*this);
@@ -82,34 +81,17 @@ RamGridView::RamGridView(RamGridModel* model, const QString& objectName, QWidget
         horizontalHeader()->hide();
     else
         setRowHidden(0, true);  // the header row is drawn by the header
-
-    connect(&m_frame, &QTimer::timeout, this,
-            [this] { setCurrentCell(m_pendingColumn, m_pendingRow); });
-}
-
-void RamGridView::setCurrentCell(int column, int row) {
-    m_frame.stop();
-    const QModelIndex at = model()->index(row, column);
-    if (!at.isValid()) return;
-    setCurrentIndex(at);
-    scrollTo(at);
-}
-
-void RamGridView::setCurrentCellSoon(int column, int row) {
-    m_pendingColumn = column;
-    m_pendingRow = row;
-    m_frame.request();
 }
 
 void RamGridView::mousePressEvent(QMouseEvent* event) {
     // The fixed column takes no current cell, as a fixed column of the stand's grids.
     const QModelIndex at = indexAt(event->position().toPoint());
     if (at.isValid() && isFixedColumn(at.column())) return;
-    QTableView::mousePressEvent(event);
+    StringGridView::mousePressEvent(event);
 }
 
 void RamGridView::mouseReleaseEvent(QMouseEvent* event) {
-    QTableView::mouseReleaseEvent(event);
+    StringGridView::mouseReleaseEvent(event);
     const QModelIndex at = indexAt(event->position().toPoint());
     if (at.isValid()) Q_EMIT cellReleased(at.column(), at.row());
 }
@@ -124,7 +106,7 @@ void RamGridView::keyPressEvent(QKeyEvent* event) {
         Q_EMIT enterPressed();
         return;
     }
-    QTableView::keyPressEvent(event);
+    StringGridView::keyPressEvent(event);
 }
 
 }  // namespace standsim

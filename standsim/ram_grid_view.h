@@ -6,15 +6,16 @@
 //
 //   auto* model = new RamGridModel(kDataColumns, kDataRows, 1, [&](int c, int r) {...}, this);
 //   auto* view = new RamGridView(model, QStringLiteral("Data1"), this);
-//   model->cellShown(column, row);       // ShowMemCell: repaint that cell
+//   model->cellShown(column, row);       // ShowMemCell: the views repaint it with the next frame
 //   connect(view, &RamGridView::enterPressed, ...);   // Enter: act on the current cell
 //
-// Cells are not edited in place: the RAM cell editor writes them.
+// Cells are not edited in place: the RAM cell editor writes them. Changed cells are announced
+// at most once a frame: a program may write RAM with every instruction.
 
-#include "frame_timer.h"
+#include "changed_cells.h"
+#include "string_grid.h"
 
 #include <QAbstractTableModel>
-#include <QTableView>
 
 #include <functional>
 #include <string>
@@ -34,7 +35,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The cell's text may have changed: the views repaint it.
+    // The cell's text may have changed: the views repaint it with the next frame.
     void cellShown(int column, int row);
     // The cell's text as the view shows it.
     QString cellText(int column, int row) const;
@@ -45,20 +46,15 @@ private:
     int m_rows;
     int m_fixedRows;
     CellText m_text;
+    ChangedCellsAnnouncer m_changed{*this};  // the changed cells of one frame
 };
 
-class RamGridView : public QTableView {
+// A free run moves the stack marker with every push, and the stack grid follows it with
+// setCurrentCellSoon, at the screen's rate.
+class RamGridView : public StringGridView {
     Q_OBJECT
 public:
     RamGridView(RamGridModel* model, const QString& objectName, QWidget* parent);
-
-    // Makes (column, row) the current cell and scrolls it into view.
-    void setCurrentCell(int column, int row);
-    // The same with the next frame; a later call within the frame replaces it. A free run moves
-    // the stack marker with every push, and the view follows at the screen's rate.
-    void setCurrentCellSoon(int column, int row);
-    int currentRow() const { return currentIndex().row(); }
-    int currentColumn() const { return currentIndex().column(); }
 
 Q_SIGNALS:
     // A mouse button released over a cell: the cell under the mouse (MouseCol, MouseRow).
@@ -77,9 +73,6 @@ protected:
 
 private:
     bool isFixedColumn(int column) const { return column == 0; }
-    FrameTimer m_frame;
-    int m_pendingColumn = -1;
-    int m_pendingRow = -1;
 };
 
 }  // namespace standsim

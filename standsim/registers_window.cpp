@@ -1,5 +1,6 @@
 #include "registers_window.h"
 
+#include "bit_legend.h"
 #include "hex_edit.h"
 #include "model_state.h"
 #include "register_rules.h"
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <array>
@@ -92,16 +92,14 @@ SpinButton* spinButton(const char* name, QWidget* parent) {
     return spin;
 }
 
-// The blue flag and bit-number rows over and under the bit string, starting where the edit's
-// text starts. Their blanks line up with the bits in the window's proportional font, whose blank
-// is half as wide as a digit, as the stand's windows had it.
-QLabel* bitsLabel(const char* caption, int indent, QWidget* parent) {
-    auto* l = new QLabel(text(caption), parent);
-    l->setIndent(indent);
-    QPalette blue = l->palette();
+// The blue flag and bit-number rows over and under the bit string, each letter and number
+// over its bit.
+BitLegend* bitLegend(const char* caption, QLineEdit& bits, QWidget* parent) {
+    auto* legend = new BitLegend(text(caption), kBitStringPlaces, bits, parent);
+    QPalette blue = legend->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
-    l->setPalette(blue);
-    return l;
+    legend->setPalette(blue);
+    return legend;
 }
 
 }  // namespace
@@ -137,10 +135,9 @@ void TLForm5::buildUi() {
     m_bits->setReadOnly(true);
     m_bits->setFocusPolicy(Qt::ClickFocus);  // no tab stop
     m_bits->setFixedHeight(kRowHeight);
-    const int indent = m_bits->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    flagGrid->addWidget(bitsLabel(kBitsAbove, indent, flags), 1, 0, 1, 4);
+    flagGrid->addWidget(bitLegend(kBitsAbove, *m_bits, flags), 1, 0, 1, 4);
     flagGrid->addWidget(m_bits, 2, 0, 1, 4);
-    flagGrid->addWidget(bitsLabel(kBitsBelow, indent, flags), 3, 0, 1, 4);
+    flagGrid->addWidget(bitLegend(kBitsBelow, *m_bits, flags), 3, 0, 1, 4);
     layout->addWidget(flags);
 
     // "Указатели": PC= and SP=.
@@ -217,9 +214,11 @@ struct TLForm5::Field {
     QString text;                              // what the edit shows, or shows with the next frame
     bool pending = false;                      // text not yet in the edit
     std::function<int()> value;                // the model value, whose text model() gives
-    std::function<QString()> model;            // the model value's text
+    std::function<QString()> model;            // the model value's text; none for FLEdit2
     std::function<void(const QString&)> rule;  // the change rule; none for FLEdit2 and MemEdit
     int shownValue = kUnknown;                 // the value whose text `text` is
+    bool typing = false;        // the edit holds what the user typed, not a model text
+    int typedOver = kUnknown;   // the model value when the user last typed
 };
 
 TLForm5::~TLForm5() = default;
@@ -241,7 +240,7 @@ void TLForm5::connectEdits() {
     const auto add = [this](QLineEdit* edit, std::function<int()> value,
                             std::function<QString()> model,
                             std::function<void(const QString&)> rule) {
-        {
+        if (model) {
             const QSignalBlocker quiet(edit);
             edit->setText(model());
         }
@@ -249,12 +248,15 @@ void TLForm5::connectEdits() {
             {edit, edit->text(), false, std::move(value), std::move(model), std::move(rule)});
         edit->installEventFilter(this);  // hints
         if (auto* typed = qobject_cast<HexEdit*>(edit)) {
+            connect(typed, &QLineEdit::textEdited, this,
+                    [this, typed] { field(typed).typing = true; });
             connect(typed, &QLineEdit::textChanged, this, [this, typed](const QString& text) {
                 Field& f = field(typed);
                 f.text = text;
                 f.shownValue = Field::kUnknown;  // typed, or written by a rule
                 f.pending = false;
                 f.rule(text);
+                if (f.typing) f.typedOver = f.value();
             });
             connect(typed, &HexEdit::left, this, [this, typed] { rewrite(field(typed)); });
         }
@@ -264,8 +266,9 @@ void TLForm5::connectEdits() {
         m_flagEdit, [this] { return m_state.RegF; },
         [this, hex] { return hex(ByteToHex(m_state.RegF)); },
         [this](const QString& text) { flagChanged(text); });
-    // The bit string's flag characters follow RegF (Flags); its value is RegF too.
-    add(m_bits, [this] { return m_state.RegF; }, [this] { return m_bits->text(); }, {});
+    // The bit string has no model text of its own: Flags() rewrites its flag characters from
+    // RegF and keeps the others.
+    add(m_bits, {}, {}, {});
     add(
         m_pcEdit, [this] { return m_state.RegPC; },
         [this, hex] { return hex(wordToHex(m_state.RegPC)); },
@@ -316,7 +319,7 @@ void TLForm5::connectEdits() {
         connect(spin(r.spin), &SpinButton::downClicked, this, [step] { step(false); });
     }
 
-    connect(&m_frame, &QTimer::timeout, this, &TLForm5::showPendingTexts);
+    connect(&m_frame, &FrameTimer::timeout, this, &TLForm5::showPendingTexts);
 }
 
 // --- the view refresh ----------------------------------------------------------------------------
@@ -325,6 +328,7 @@ void TLForm5::show(Field& f, const QString& text) {
     if (f.text == text) return;  // an identical text runs no change rule
     f.text = text;
     f.shownValue = Field::kUnknown;
+    f.typing = false;
     if (m_state.Running) {
         f.pending = true;
         m_frame.request();
@@ -342,12 +346,14 @@ void TLForm5::showPendingTexts() {
     for (Field& f : m_fields) {
         if (!f.pending) continue;
         f.pending = false;
+        f.typing = false;
         const QSignalBlocker quiet(f.edit);  // the rule ran with the text already
         f.edit->setText(f.text);
     }
 }
 
 void TLForm5::rewrite(Field& f) {
+    if (!f.model) return;  // the bit string: Flags() shows it
     const int value = f.value();
     if (value == f.shownValue) return;  // the same text again: nothing to show, no rule to run
     const QString text = f.model();
@@ -357,14 +363,22 @@ void TLForm5::rewrite(Field& f) {
         f.shownValue = value;
 }
 
+void TLForm5::refresh(Field& f) {
+    // The digits the user is typing stay while the model keeps the value they were typed over:
+    // a refresh after every instruction of a run would otherwise put the old value back between
+    // two keys.
+    if (f.typing && f.edit->hasFocus() && f.value() == f.typedOver) return;
+    rewrite(f);
+}
+
 void TLForm5::ReWriteForm() {
     const bool outer = !m_inReWriteForm;  // a change rule may refresh the window again
     m_inReWriteForm = true;
-    rewrite(m_fields[kFlagField]);
+    refresh(m_fields[kFlagField]);
     Flags();
-    rewrite(m_fields[kPCField]);
-    rewrite(m_fields[kSPField]);
-    for (std::size_t i = 0; i < kRegisters.size(); ++i) rewrite(m_fields[kFirstRegisterField + i]);
+    refresh(m_fields[kPCField]);
+    refresh(m_fields[kSPField]);
+    for (std::size_t i = 0; i < kRegisters.size(); ++i) refresh(m_fields[kFirstRegisterField + i]);
     if (outer) m_inReWriteForm = false;
 }
 

@@ -58,6 +58,9 @@ private:
     void show(Field& f, const QString& text);
     // Shows the model value again.
     void rewrite(Field& f);
+    // ReWriteForm's rewrite: the same, but an edit the user is typing in keeps the typed text
+    // until the model value changes.
+    void refresh(Field& f);
     void showPendingTexts();
     void flagChanged(const QString& text);
     void pcChanged(const QString& text);

@@ -84,14 +84,23 @@ void TLForm6::showMemCell(int offset) {
     m_model->cellShown(kStackValueColumn, kLastOffset - offset);
 }
 
+void TLForm6::followProgram() { m_view->followProgram(); }
+
+// A click on the marker column brings the selection back to the SP row, during a run too: the
+// grid gives up the user's place and follows SP again.
+void TLForm6::backToTheMarker() {
+    SetSP();
+    m_view->followProgram();
+}
+
 void TLForm6::released(int column, int) {
     m_lastReleaseColumn = column;
-    if (column == kStackMarkerColumn) SetSP();
+    if (column == kStackMarkerColumn) backToTheMarker();
 }
 
 void TLForm6::doubleClicked() {
     if (m_lastReleaseColumn == kStackMarkerColumn) {
-        SetSP();
+        backToTheMarker();
         return;
     }
     if (m_view->currentRow() >= 0) Q_EMIT editRequested(stackRowOffset(m_view->currentRow()));

@@ -32,6 +32,8 @@ public:
     void SetSP();
     // ShowMemCell: the value cell of RAM offset `offset` shows its byte anew.
     void showMemCell(int offset);
+    // The grid gives up the place the user put it in during a run and shows the SP row.
+    void followProgram();
 
     const StackGrid& cells() const { return m_cells; }
 
@@ -40,6 +42,7 @@ Q_SIGNALS:
     void editRequested(int offset);
 
 private:
+    void backToTheMarker();
     void released(int column, int row);
     void doubleClicked();
 

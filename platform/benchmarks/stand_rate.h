@@ -34,20 +34,35 @@ constexpr std::array<std::uint8_t, 10> countingLoop(std::uint16_t origin) {
             0x76};             // HLT
 }
 
-// Runs the benchmark's iterations, each `runLoopOnce()` from Run to the loop's end, and reports
-// instructions per second and that rate over the stand's (vs_stand: 1 is the stand's speed).
-template <class RunLoopOnce>
-void runAgainstStand(benchmark::State& bench, RunLoopOnce runLoopOnce) {
+// What a program makes the stand do from Run to its HLT.
+struct StandRun {
+    std::int64_t instructions;
+    std::int64_t clockStates;
+};
+inline constexpr StandRun kCountingLoop = {kLoopInstructions, kLoopClockStates};
+
+// Runs the benchmark's iterations, each `runOnce()` from Run to the end of `program`, and reports
+// instructions per second and that rate over the stand's for the same program (vs_stand: 1 is
+// the stand's speed).
+template <class RunOnce>
+void runAgainstStand(benchmark::State& bench, const StandRun& program, RunOnce runOnce) {
     std::chrono::duration<double> seconds{0};
     for (auto _ : bench) {
         const auto start = std::chrono::steady_clock::now();
-        runLoopOnce();
+        runOnce();
         seconds += std::chrono::steady_clock::now() - start;
     }
     const auto runs = static_cast<double>(bench.iterations());
-    bench.SetItemsProcessed(bench.iterations() * kLoopInstructions);
+    bench.SetItemsProcessed(bench.iterations() * program.instructions);
+    const double standSeconds = static_cast<double>(program.clockStates) / kStandClockHz;
     if (seconds.count() > 0)
-        bench.counters["vs_stand"] = runs * kLoopInstructions / seconds.count() / kStandRate;
+        bench.counters["vs_stand"] = runs * standSeconds / seconds.count();
+}
+
+// The same for the counting loop.
+template <class RunLoopOnce>
+void runAgainstStand(benchmark::State& bench, RunLoopOnce runLoopOnce) {
+    runAgainstStand(bench, kCountingLoop, runLoopOnce);
 }
 
 }  // namespace benchmarks

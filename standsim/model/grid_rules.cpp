@@ -74,11 +74,7 @@ int placePCMarker(const ModelState& state, ProgramGrid& grid, bool annotate,
     const bool onGrid = pcRow >= 1 && pcRow < grid.RowCount();
     // The marker has moved, or there was none, when the PC row's cell was empty.
     const bool moved = !onGrid || grid.Cells(kColPC, pcRow).empty();
-    // No row but the PC row keeps a text in the PC column. Clearing a row takes it out of the
-    // grid's list, behind the index that walks it down.
-    const std::vector<int>& marked = grid.markedRows();
-    for (std::size_t i = marked.size(); i-- > 0;)
-        if (i < marked.size() && marked[i] != pcRow) grid.setCells(kColPC, marked[i], "");
+    grid.clearMarkedRowsBut(pcRow);  // no row but the PC row keeps a text in the PC column
     if (!onGrid) return 0;
     grid.setCells(kColPC, pcRow, kPCMarker);
     if (moved && annotate) annotateFrom(state, grid, pcRow, decode);

@@ -33,6 +33,17 @@ void ProgramGrid::setCells(int column, int row, std::string_view text) {
     if (m_listener) m_listener->cellChanged(column, row);
 }
 
+void ProgramGrid::clearMarkedRowsBut(int keep) {
+    // Emptying a cell takes its row out of the list, so the walk steps on only past `keep`.
+    std::size_t i = 0;
+    while (i < m_markedRows.size()) {
+        if (m_markedRows[i] == keep)
+            ++i;
+        else
+            setCells(kColPC, m_markedRows[i], "");
+    }
+}
+
 void ProgramGrid::noteMarkedRow(int row, bool marked) {
     const auto at = std::lower_bound(m_markedRows.begin(), m_markedRows.end(), row);
     const bool listed = at != m_markedRows.end() && *at == row;

@@ -64,6 +64,8 @@ public:
     // The rows below the header whose PC cell (column 2) holds any text, in ascending order.
     // The "PC>" marker stands on one of them, so SetPC finds it without walking the grid.
     const std::vector<int>& markedRows() const { return m_markedRows; }
+    // Empties the PC cell of every marked row but `keep` (none when `keep` is not marked).
+    void clearMarkedRowsBut(int keep);
 
     void setListener(GridListener* listener) { m_listener = listener; }
 

@@ -16,7 +16,11 @@ constexpr const char* kNoData = "Нет данных";
 
 // Where each flag stands in the bit string (counted from 0) and its bit.
 constexpr std::array<std::pair<std::size_t, std::uint8_t>, 5> kFlagPlaces = {
-    {{0, kFlagS}, {3, kFlagZ}, {10, kFlagAC}, {17, kFlagP}, {23, kFlagCY}}};
+    {{kBitStringPlaces[7 - 7], kFlagS},
+     {kBitStringPlaces[7 - 6], kFlagZ},
+     {kBitStringPlaces[7 - 4], kFlagAC},
+     {kBitStringPlaces[7 - 2], kFlagP},
+     {kBitStringPlaces[7 - 0], kFlagCY}}};
 constexpr std::size_t kBitStringLength = 24;
 
 // The flags S, Z, AC, P, CY as bits 4..0 of a counter, and back.

@@ -10,6 +10,8 @@
 // The limits keep the model's invariants: 0800h <= RegPC < RegSP <= 0BB0h, bit 1 of RegF is 1
 // and bits 3 and 5 are 0. Nothing here shows a message.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +37,8 @@ enum class EditVerdict {
 //   bit       7  6  5  4  3  2  1  0
 //   flag      S  Z  -  AC -  P  -  CY
 std::string Flags(std::string text, std::uint8_t f);
+// Where bits 7 to 0 stand in the bit string, counted from 0 (the table above, less one).
+inline constexpr std::array<std::size_t, 8> kBitStringPlaces = {0, 3, 6, 10, 14, 17, 20, 23};
 
 // The M[H.L] box: the two digits of the RAM cell at H.L when that address lies in 0800h..0BB0h,
 // otherwise empty.

@@ -63,6 +63,17 @@ protected:
         }
         QApplication::processEvents();
     }
+    // A click on the port's cell where the user sees it: on the cell editor when one is open
+    // over the cell.
+    void clickCell(PortGrid which, std::uint8_t port) {
+        QWidget* viewport = grid(which)->viewport();
+        const PortCell at = portCell(port);
+        const QPoint p = grid(which)->visualRect(grid(which)->model()->index(at.row, at.column))
+                             .center();
+        QWidget* target = viewport->childAt(p);
+        if (!target) target = viewport;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(viewport, p));
+    }
     bool switchOn(int n) {
         return window().findChild<PanelSwitch*>(QStringLiteral("ImTrg%1").arg(n))->isOn();
     }
@@ -165,6 +176,27 @@ TEST_F(PortsWindowTest, MovingOnOrLeavingCommitsTheTypedCell) {
         QApplication::processEvents();
         EXPECT_EQ(state().InPorts[0x21], value);
         EXPECT_EQ(state().OutPorts[0x21], 0x00);
+    }
+}
+
+// Tab takes the typed cell and moves on; the next cell takes the digits typed there as a new
+// byte, whether the user types at once or clicks the cell first (the click lands in the cell
+// editor that Tab left open there, between its two digits).
+TEST_F(PortsWindowTest, AfterTabTheNextCellTakesAFreshByteHoweverTheUserReachesIt) {
+    for (const bool clickFirst : {false, true}) {
+        SCOPED_TRACE(clickFirst ? "clicking first" : "typing at once");
+        typeInto(PortGrid::In, 0x81, "e2\t");
+        EXPECT_EQ(state().InPorts[0x81], 0xE2);
+        if (clickFirst) {
+            clickCell(PortGrid::In, 0x82);
+            QTest::qWait(250);
+        }
+        for (const char* k = "e3"; *k; ++k) QTest::keyClick(QApplication::focusWidget(), *k);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(state().InPorts[0x82], 0xE3);
+        EXPECT_EQ(cellOf(PortGrid::In, 0x82), "E3");
+        typeInto(PortGrid::In, 0x82, "00\r");
     }
 }
 

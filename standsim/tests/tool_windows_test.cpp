@@ -236,6 +236,54 @@ TEST_F(ToolWindowsTest, TheMemBoxFollowsHAndL) {
     EXPECT_EQ(edit("MemEdit")->text(), "");
 }
 
+// The middles of the words drawn in `band` of `picture`, left to right: runs of columns with
+// ink (`isInk`) that stand more than two pixels apart.
+std::vector<int> wordMiddles(const QImage& picture, const QRect& band,
+                             const std::function<bool(QRgb)>& isInk) {
+    std::vector<int> middles;
+    int first = -1, last = -1;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        bool ink = false;
+        for (int y = band.top(); y <= band.bottom() && !ink; ++y) ink = isInk(picture.pixel(x, y));
+        if (!ink) continue;
+        if (first >= 0 && x - last > 3) {
+            middles.push_back((first + last) / 2);
+            first = -1;
+        }
+        if (first < 0) first = x;
+        last = x;
+    }
+    if (first >= 0) middles.push_back((first + last) / 2);
+    return middles;
+}
+
+// The flag letters over the bit string and the bit numbers under it, as the window draws them:
+// each word's middle over the middle of its bit's digit.
+TEST_F(ToolWindowsTest, EachFlagLetterAndBitNumberStandsOverItsBit) {
+    state().RegF = 0xD7;  // the bit string "1  1  0   1   0  1  1  1"
+    showRegisters();
+    QApplication::processEvents();
+    QWidget* group = registers()->findChild<QWidget*>("GroupRgFl");
+    const QImage picture = group->grab().toImage();
+    const QRect bits = edit("FLEdit2")->geometry();
+    const QRect flag = edit("FLEdit1")->geometry();
+    const auto dark = [](QRgb p) { return qGray(p) < 128; };
+    const auto blue = [](QRgb p) { return qBlue(p) - qMax(qRed(p), qGreen(p)) > 60; };
+    const std::vector<int> digits =
+        wordMiddles(picture, bits.adjusted(3, 3, -3, -3), dark);
+    ASSERT_EQ(digits.size(), 8u);
+    const QRect above(bits.left(), flag.bottom() + 1, bits.width(), bits.top() - flag.bottom() - 1);
+    const QRect below(bits.left(), bits.bottom() + 1, bits.width(),
+                      group->height() - bits.bottom() - 1);
+    for (const auto& [name, band] : {std::pair{"letters", above}, std::pair{"numbers", below}}) {
+        SCOPED_TRACE(name);
+        const std::vector<int> words = wordMiddles(picture, band, blue);
+        ASSERT_EQ(words.size(), 8u);
+        for (std::size_t bit = 0; bit < 8; ++bit)
+            EXPECT_NEAR(words[bit], digits[bit], 2) << "bit " << 7 - bit;
+    }
+}
+
 TEST_F(ToolWindowsTest, HintsAreComputedFromTheModel) {
     showRegisters();
     state().RegA = 0x3E;
@@ -351,6 +399,40 @@ TEST_F(ToolWindowsTest, TheStackWindowOpensTheEditorOnItsRow) {
     EXPECT_TRUE(withEditor([&] { QTest::keyClick(stackGrid(), Qt::Key_Return); },
                            [&] { address = editorLabel("L2"); }));
     EXPECT_EQ(address, "0BAA");
+}
+
+// An item view moves its current cell to the next cell whose text begins with a typed
+// character; a typed character moves nothing in the stand's grids, and Enter then opens the
+// editor on the cell the user chose.
+TEST_F(ToolWindowsTest, TypedCharactersMoveNothingInTheStackAndRamGrids) {
+    state().Ram.write(ramIndex(0x0840), 0x7F);  // a cell whose text begins with 7
+    window().ShowMemCell(ramIndex(0x0840));
+    struct Case {
+        const char* name;
+        std::function<RamGridView*()> grid;
+        int column, row;
+        const char* address;  // where Enter opens the editor
+    };
+    const Case cases[] = {
+        {"Stack1", [&] { return stackGrid(); }, 2, 0, "0BB0"},
+        {"Data1", [&] { return ramGrid(); }, 1, 1, "0800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        action(std::string(c.name) == "Stack1" ? "Stack1" : "Data1")->trigger();
+        RamGridView* grid = c.grid();
+        clickCell(grid, c.column, c.row);
+        QApplication::processEvents();
+        QTest::keyClick(grid, '7');
+        QTest::keyClick(grid, 'f');
+        QApplication::processEvents();
+        EXPECT_EQ(grid->currentRow(), c.row);
+        EXPECT_EQ(grid->currentColumn(), c.column);
+        QString address;
+        EXPECT_TRUE(withEditor([&] { QTest::keyClick(grid, Qt::Key_Return); },
+                               [&] { address = editorLabel("L2"); }));
+        EXPECT_EQ(address, c.address);
+    }
 }
 
 TEST_F(ToolWindowsTest, TheRamWindowsEmptyCellsOpenNothing) {
