@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -103,6 +104,10 @@ bool GridCellDelegate::eventFilter(QObject* editor, QEvent* event) {
 
 StringGridView::StringGridView(QWidget* parent) : QTableView(parent) {
     connect(&m_frame, &FrameTimer::timeout, this, &StringGridView::showPendingCell);
+    // A user who scrolls looks for a row to click: the grid must not scroll back under the mouse.
+    // actionTriggered comes from the user's use of a bar only, never from the program's setValue.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { m_userPlace = true; });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
@@ -151,7 +156,8 @@ bool StringGridView::event(QEvent* event) {
 }
 
 bool StringGridView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+    if (event->type() == QEvent::MouseButtonPress ||
+        event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::Wheel)
         m_userPlace = true;
     return QTableView::viewportEvent(event);
 }

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include <array>
 #include <functional>
@@ -163,6 +164,40 @@ TEST_F(ViewsDuringRunTest, TheUsersRowAndScrollStayUntilTheFocusLeavesTheGrid) {
     EXPECT_TRUE(eventually([&] { return grid()->currentRow() <= gridRow(0x0802); }));
     EXPECT_EQ(gridScroll(), 0);
     stop();
+}
+
+// A user who scrolls with the wheel or the scroll bar looks for a row to click: the grid stays
+// where it was scrolled, and the click lands on the row under the mouse.
+TEST_F(ViewsDuringRunTest, AGridTheUserScrollsStaysWhereItWasScrolled) {
+    const std::array<std::pair<const char*, std::function<void()>>, 2> scrolls = {{
+        {"wheel",
+         [&] {
+             QWidget* viewport = grid()->viewport();
+             const QPointF at = viewport->rect().center();
+             QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, -120 * 4}, Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(viewport, &wheel);
+         }},
+        {"scroll bar", [&] {
+             for (int page = 0; page < 2; ++page)
+                 grid()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+         }},
+    }};
+    for (const auto& [how, scroll] : scrolls) {
+        SCOPED_TRACE(how);
+        place(0x0800, kWaitFor0820);
+        startFreeRun();
+        QTest::qWait(kPauseMs);
+        ASSERT_EQ(gridScroll(), 0);
+        scroll();
+        const int scrolled = gridScroll();
+        ASSERT_GT(scrolled, 0);
+        QTest::qWait(kPauseMs);
+        EXPECT_EQ(gridScroll(), scrolled);
+        stop();
+        state().Ram.write(ramIndex(0x0820), 0);
+        grid()->verticalScrollBar()->setValue(0);
+    }
 }
 
 // The stack window's grid follows SP as the program pushes and pops, but not away from the row
