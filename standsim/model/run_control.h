@@ -16,6 +16,7 @@
 #include "pacing_thread.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -101,6 +102,13 @@ public:
     bool runActive() const;
     bool instructionRunning() const { return m_instructionDepth > 0; }
 
+    // Carries out a command that opens a modal dialog or box so that the run goes on while it is
+    // open: at once, unless it was given from a window event inside an instruction (during its
+    // message processing); then once that instruction has returned, outside the hand-off, where
+    // the dialog's own event loop goes on serving the run. A bus-cycle wait, where the
+    // instruction waits for the user, opens it at once.
+    void outsideInstruction(std::function<void()> command);
+
     // Ends every pacing thread and waits until all are gone, delivering hand-offs meanwhile.
     // Call it from the window thread with no instruction on the stack (at exit).
     void waitForThreads();
@@ -108,7 +116,7 @@ public:
 private:
     bool startRefused() const;
     void lockControls(RunKind kind);
-    void startThread(ThreadPriority priority, std::uint32_t clockHz, bool cycleRun);
+    void startThread(ThreadPriority priority, std::uint32_t clockHz);
     unsigned ExecCom();  // one instruction, handed over by the pacing thread; its clock states
     void reapThreads();
 
