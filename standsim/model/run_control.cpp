@@ -181,13 +181,17 @@ void RunControl::startThread(ThreadPriority priority, std::uint32_t clockHz) {
                                       TThr::Options{priority, clockHz});
 }
 
-void RunControl::outsideInstruction(std::function<void()> command) {
+bool RunControl::dialogCommandsWait() const {
     // Inside an instruction the pacing thread waits for it: a dialog opened there would hold
     // the run until it closes. In a bus-cycle wait the run waits for the user anyway.
-    if (!instructionRunning() || m_interp.waitingForUser())
-        command();
-    else
+    return instructionRunning() && !m_interp.waitingForUser();
+}
+
+void RunControl::outsideInstruction(std::function<void()> command) {
+    if (dialogCommandsWait())
         m_handoff.outsideTasks(std::move(command));
+    else
+        command();
 }
 
 unsigned RunControl::ExecCom() {

@@ -108,6 +108,8 @@ public:
     // the dialog's own event loop goes on serving the run. A bus-cycle wait, where the
     // instruction waits for the user, opens it at once.
     void outsideInstruction(std::function<void()> command);
+    // Whether such a command given now waits for the instruction to return.
+    bool dialogCommandsWait() const;
 
     // Ends every pacing thread and waits until all are gone, delivering hand-offs meanwhile.
     // Call it from the window thread with no instruction on the stack (at exit).

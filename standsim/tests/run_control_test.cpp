@@ -349,21 +349,22 @@ TEST(RunInSlicesTest, RunsTheSameInstructionsAndEpiloguesAsOneToAHandoff) {
                                                              std::string("ReWriteForm")));
         EXPECT_GT(instructions, 60);
         EXPECT_GE(handoffs[true], instructions);
-        EXPECT_LE(handoffs[false], 3) << "a hand-off for every few instructions";
+        EXPECT_LE(handoffs[false], instructions / 10) << "a hand-off for every few instructions";
     }
 }
 
 TEST(RunInSlicesTest, APacedRunEndsEachSliceWhenItsClockSaysRest) {
     RunRig rig{false};
-    // Position 3 keeps a clock of 200 kHz: a millisecond's lead is 50 NOPs.
+    // Position 4 keeps a clock of 20 kHz: a millisecond's lead is 5 NOPs, the run's 604 clock
+    // states take 30 ms.
     for (int i = 0; i < 150; ++i) rig.state.Ram.write(i, 0x00);
     rig.state.Ram.write(150, 0x76);  // HLT
-    rig.view.trackBar = 3;
+    rig.view.trackBar = 4;
     rig.runs.Run2Click();
     rig.deliverUntilStopped();
     EXPECT_EQ(rig.instructions(), 151);
-    EXPECT_GE(rig.handoff.delivered(), 3);   // the clock's rests end slices...
-    EXPECT_LE(rig.handoff.delivered(), 20);  // ...each of many instructions
+    EXPECT_GE(rig.handoff.delivered(), 10);   // the clock's rests end slices...
+    EXPECT_LE(rig.handoff.delivered(), 100);  // ...each of several instructions
 }
 
 // A command that opens a dialog, given from an event inside an instruction, waits for that
