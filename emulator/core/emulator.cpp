@@ -62,7 +62,7 @@ bool Emulator::initEmulator(const std::string& orbelPath, platform::MessageServi
 bool Emulator::freeEmulator(platform::MessageService& messages) {
     for (void*& slot : m_portSlots) {
         if (!slot) continue;
-        DisconnectPort(slot, *m_cpuState, messages);
+        if (!DisconnectPort(slot, *m_cpuState)) showSystemError(messages);
         slot = nullptr;
     }
     if (m_orbelModule) {

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -268,6 +271,55 @@ TEST_F(Dialog, RunAndStepAreDisabledWhileAStepsOrbelBoxIsOpen) {
     EXPECT_TRUE(stopEnabled);
     EXPECT_FALSE(enabledAfterStop);
     EXPECT_TRUE(runControlsEnabled());
+}
+
+// The dialogs and boxes opened during a run leave it running while they are open: A counts on.
+TEST_F(Dialog, ARunGoesOnWhileItsDialogsAndBoxesAreOpen) {
+    struct Case {
+        const char* name;
+        int command;
+        const char* dialog;  // the dialog to close, or none for a box
+    };
+    const Case cases[] = {
+        {"the about box", ids::kAbout, "300"},
+        {"dialog 700", ids::kSaveDump, "700"},
+        {"the port dialog", ids::kConnectPort, "600"},
+        {"the boxes of a failed save", ids::kSaveDump, nullptr},
+    };
+    load(0, {0x3C, 0xC3, 0x00, 0x00});  // loop: INR A; JMP loop
+    std::filesystem::create_directory(folder.file("folder.bin"));
+    // Looks at A for a while from inside the open dialog or box, as its own event loop runs.
+    bool wentOn = false;
+    const auto watch = [&] {
+        const std::uint8_t before = state().a;
+        QElapsedTimer open;
+        open.start();
+        while (open.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        wentOn = state().a != before;
+    };
+    messages.whileShown(watch);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wentOn = false;
+        action(ids::kRun)->trigger();
+        ASSERT_TRUE(dialog->shell().isRunning());
+        if (c.dialog) {
+            whenShown<QDialog>(c.dialog, [&](QDialog* d) {
+                watch();
+                d->reject();
+            });
+        } else {
+            files.answerNext(folder.file("folder.bin"));  // cannot be written
+            whenShown<QDialog>("700", [](QDialog* save) {
+                QTest::mouseClick(save->findChild<QPushButton*>("1001"), Qt::LeftButton);
+            });
+        }
+        dialog->command(c.command);
+        ASSERT_TRUE(waitUntil([&] { return wentOn; })) << "the run stood still";
+        click(ids::kStop);
+        ASSERT_TRUE(waitForStop());
+    }
+    messages.whileShown(nullptr);
 }
 
 TEST_F(Dialog, TheScrollBarMovesTheRowsAndStopsAtTheLastRow) {

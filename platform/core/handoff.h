@@ -15,6 +15,7 @@
 // processed) goes through outsideTasks(): it runs once the task has returned and its worker has
 // its answer, and the tasks that come meanwhile are served in the dialog's own event loop.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -25,6 +26,10 @@ namespace platform {
 
 class Handoff {
 public:
+    // The longest a task that carries several of a worker's steps (where calls are not cheap)
+    // keeps the GUI thread: input and painting wait no longer than that.
+    static constexpr std::chrono::microseconds kBatchTime{1000};
+
     virtual ~Handoff() = default;
 
     // GUI thread. Starts a new run and gives its number; tasks of earlier runs are dropped.

@@ -232,11 +232,13 @@ TEST(SpinningQtHandoff, SpinsThatKeepRunningOutStop) {
     constexpr int kCalls = 40;
     const std::function<void()> slow = [] { std::this_thread::sleep_for(milliseconds(4)); };
     std::atomic<bool> finished{false};
-    bool cheapAtTheEnd = true;
+    bool stopped = false;  // told so at some point: spinning is tried again after each pause
     double workerCpuMs = 0;
     std::thread worker([&] {
-        for (int i = 0; i < kCalls; ++i) handoff.call(run, slow);
-        cheapAtTheEnd = handoff.callsAreCheap();
+        for (int i = 0; i < kCalls; ++i) {
+            handoff.call(run, slow);
+            stopped = stopped || !handoff.callsAreCheap();
+        }
         timespec cpu{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
         workerCpuMs = cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6;
@@ -244,7 +246,7 @@ TEST(SpinningQtHandoff, SpinsThatKeepRunningOutStop) {
     });
     while (!finished) handoff.deliverPending();
     worker.join();
-    EXPECT_FALSE(cheapAtTheEnd);
+    EXPECT_TRUE(stopped);
     // Spinning through every call would take 2 ms of the worker's CPU time for each.
     EXPECT_LT(workerCpuMs, kCalls * 2 / 2) << "the worker kept spinning";
 }

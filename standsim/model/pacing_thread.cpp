@@ -67,7 +67,8 @@ void TThr::Execute() {
 void TThr::runInstructions() {
     m_rest.reset();
     // A clock is read only where a slice or the pacer needs it.
-    const Clock::time_point sliceEnd = m_slice ? Clock::now() + kSlice : Clock::time_point{};
+    const Clock::time_point sliceEnd = m_slice ? Clock::now() + platform::Handoff::kBatchTime
+                                                : Clock::time_point{};
     for (;;) {
         const unsigned states = m_execCom();
         // Stop, from the instruction itself or from an event in its epilogue, ends the slice.

@@ -17,8 +17,8 @@
 // One instruction per hand-off while the hand-off's calls are cheap (the two threads spin, each
 // on a CPU of its own). Otherwise (one CPU, or a machine too busy for spinning) a call costs two
 // thread switches, more than an instruction with all its refreshes, so each hand-off carries a
-// slice: instructions one after another until kSlice of the window thread's time has passed, the
-// run has ended, or a paced run's clock says rest. The instructions, their order, their
+// slice: instructions one after another until Handoff::kBatchTime of the window thread's time has
+// passed, the run has ended, or a paced run's clock says rest. The instructions, their order, their
 // epilogues, refreshes and message processing are the same either way, all in the window thread.
 //
 // Destroying a thread that has not finished waits for it; only do so when its hand-offs can no
@@ -55,9 +55,6 @@ public:
         ThreadPriority priority = ThreadPriority::Normal;
         std::uint32_t clockHz = 0;  // the processor clock the run keeps to; 0: as fast as it can
     };
-
-    // The longest a hand-off that carries several instructions keeps the window thread.
-    static constexpr std::chrono::microseconds kSlice{1000};
 
     // `execCom` runs one instruction in the window thread and gives its clock states (0 when
     // none ran).
