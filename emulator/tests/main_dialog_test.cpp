@@ -288,14 +288,22 @@ TEST_F(Dialog, ARunGoesOnWhileItsDialogsAndBoxesAreOpen) {
     };
     load(0, {0x3C, 0xC3, 0x00, 0x00});  // loop: INR A; JMP loop
     std::filesystem::create_directory(folder.file("folder.bin"));
-    // Looks at A for a while from inside the open dialog or box, as its own event loop runs.
+    // Looks at A's static for a while from inside the open dialog or box, as its own event
+    // loop runs: first until it shows the values of the instructions before the opening (it
+    // takes them once a frame), then several times, since A wraps round quickly.
     bool wentOn = false;
     const auto watch = [&] {
-        const std::uint8_t before = state().a;
         QElapsedTimer open;
         open.start();
-        while (open.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        wentOn = state().a != before;
+        const auto eventsFor = [&](int ms) {
+            while (open.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        };
+        eventsFor(50);
+        const QString first = value(ids::kA);
+        for (int ms = 70; ms <= 250 && !wentOn; ms += 20) {
+            eventsFor(ms);
+            wentOn = value(ids::kA) != first;
+        }
     };
     messages.whileShown(watch);
     for (const Case& c : cases) {

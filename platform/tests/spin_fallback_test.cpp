@@ -1,5 +1,6 @@
-// When a waiting thread stops spinning: after a run of spins that all ran out, for a pause that
-// doubles while the spins tried after it keep running out, and never for misses among catches.
+// When a waiting thread stops spinning: after misses in a row, or while more than about one spin
+// in seventeen runs out; not for a miss now and then among catches; for a pause, after which
+// spinning is tried again.
 
 #include "spin_fallback.h"
 
@@ -12,50 +13,42 @@ using namespace std::chrono_literals;
 
 const SpinFallback::Clock::time_point t0{std::chrono::seconds(1000)};
 
-void missTimes(SpinFallback& fallback, int times, SpinFallback::Clock::time_point at) {
-    for (int i = 0; i < times; ++i) fallback.missed(at);
+// Reports `misses` missed and then `catches` caught spins, `rounds` times; returns whether
+// spinning stopped meanwhile.
+bool report(SpinFallback& fallback, int rounds, int misses, int catches) {
+    for (int round = 0; round < rounds; ++round) {
+        for (int i = 0; i < misses; ++i) fallback.missed(t0);
+        for (int i = 0; i < catches; ++i) fallback.caught();
+        if (fallback.paused()) return true;
+    }
+    return false;
 }
 
-TEST(SpinFallback, SpinsRunningOutOneAfterAnotherStopSpinningForAPause) {
+TEST(SpinFallback, StopsAfterMissesInARowForAPause) {
     SpinFallback fallback;
-    missTimes(fallback, SpinFallback::kMissesInARow - 1, t0);
-    EXPECT_FALSE(fallback.paused());
+    const int inARow = SpinFallback::kStopScore / SpinFallback::kMissWeight;
+    EXPECT_FALSE(report(fallback, 1, inARow - 1, 0));
     EXPECT_TRUE(fallback.allowed(t0));
     fallback.missed(t0);
     EXPECT_TRUE(fallback.paused());
-    EXPECT_FALSE(fallback.allowed(t0 + SpinFallback::kFirstPause - 1ms));
-    EXPECT_TRUE(fallback.allowed(t0 + SpinFallback::kFirstPause));
+    EXPECT_FALSE(fallback.allowed(t0 + SpinFallback::kPause - 1ms));
+    EXPECT_TRUE(fallback.allowed(t0 + SpinFallback::kPause));
     EXPECT_FALSE(fallback.paused());
+    // Tried again from a fresh score.
+    EXPECT_FALSE(report(fallback, 1, inARow - 1, 0));
 }
 
-TEST(SpinFallback, MissesAmongCatchesNeverStopIt) {
-    SpinFallback fallback;
-    for (int round = 0; round < 100; ++round) {
-        missTimes(fallback, SpinFallback::kMissesInARow - 1, t0);
-        fallback.caught();
+TEST(SpinFallback, StopsWhileMissesOutweighTheCatches) {
+    struct Case {
+        int misses, catches;  // in each round
+        bool stops;
+    };
+    for (const Case c : {Case{1, 8, true}, Case{1, 15, true}, Case{1, 17, false},
+                         Case{1, 1000, false}, Case{3, 100, false}}) {
+        SCOPED_TRACE(testing::Message() << c.misses << " in " << c.misses + c.catches);
+        SpinFallback fallback;
+        EXPECT_EQ(report(fallback, 1000, c.misses, c.catches), c.stops);
     }
-    EXPECT_FALSE(fallback.paused());
-}
-
-TEST(SpinFallback, PausesDoubleWhileTheSpinsAfterThemRunOutAndACatchEndsThat) {
-    SpinFallback fallback;
-    auto at = t0;
-    auto pause = SpinFallback::kFirstPause;
-    for (int round = 0; round < 10; ++round) {
-        missTimes(fallback, SpinFallback::kMissesInARow, at);
-        EXPECT_FALSE(fallback.allowed(at + pause - 1ms)) << round;
-        at += pause;
-        ASSERT_TRUE(fallback.allowed(at)) << round;
-        pause = std::min(pause * 2, SpinFallback::kLongestPause);
-    }
-    EXPECT_EQ(pause, SpinFallback::kLongestPause);
-
-    fallback.caught();  // the machine has calmed down
-    missTimes(fallback, SpinFallback::kMissesInARow - 1, at);
-    EXPECT_FALSE(fallback.paused());  // a fresh count, and the first pause again after it
-    fallback.missed(at);
-    EXPECT_FALSE(fallback.allowed(at + SpinFallback::kFirstPause - 1ms));
-    EXPECT_TRUE(fallback.allowed(at + SpinFallback::kFirstPause));
 }
 
 }  // namespace
