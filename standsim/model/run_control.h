@@ -14,6 +14,7 @@
 // pressed from inside an instruction, while the thread is blocked in its hand-off.
 
 #include "pacing_thread.h"
+#include "stand_clock.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,9 +52,6 @@ struct ControlLock {
 // The controls a run locks and the full stop unlocks. The processor reset is not among them: it
 // stays available during a run.
 std::span<const ControlLock> runLocks();
-
-// The stand's own processor clock: a run at the track bar's position 2 keeps to it.
-inline constexpr std::uint32_t kStandClockHz = 2'000'000;
 
 // The speed of the track bar's positions 1 (top, "Наивысший") to 7. Linux ignores most thread
 // priorities, so the speed comes from the clock a free run keeps to: none at position 1 (as fast
