@@ -13,24 +13,24 @@ void Handoff::closeRun() { m_currentRun = 0; }
 
 bool Handoff::deliver(std::uint64_t run, const std::function<void()>& task) {
     if (run == 0 || run != m_currentRun) return false;
-    ++m_taskDepth;
+    ++m_tasks.depth;
     task();
-    --m_taskDepth;
+    --m_tasks.depth;
     return true;
 }
 
 void Handoff::outsideTasks(std::function<void()> action) {
-    if (m_taskDepth == 0)
+    if (m_tasks.depth == 0)
         action();
     else
-        m_actions.push_back(std::move(action));
+        m_tasks.actions.push_back(std::move(action));
 }
 
 void Handoff::runActionsOutsideTasks() {
     // One at a time: an action's own event loop may serve tasks that queue further actions.
-    while (m_taskDepth == 0 && !m_actions.empty()) {
-        auto action = std::move(m_actions.front());
-        m_actions.pop_front();
+    while (m_tasks.depth == 0 && !m_tasks.actions.empty()) {
+        auto action = std::move(m_tasks.actions.front());
+        m_tasks.actions.pop_front();
         action();
     }
 }

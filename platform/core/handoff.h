@@ -59,21 +59,25 @@ public:
     // modal dialog): the tasks that arrive meanwhile are served in it.
     void outsideTasks(std::function<void()> action);
     // GUI thread. Whether the caller is inside a task.
-    bool inTask() const { return m_taskDepth > 0; }
+    bool inTask() const { return m_tasks.depth > 0; }
 
 protected:
     // GUI thread, when a task arrives.
     bool deliver(std::uint64_t run, const std::function<void()>& task);
     // GUI thread, once a task's worker has its answer: whether actions wait for the end of the
     // tasks, and running them when no task is running any more.
-    bool actionsWaiting() const { return !m_actions.empty(); }
+    bool actionsWaiting() const { return !m_tasks.actions.empty(); }
     void runActionsOutsideTasks();
 
 private:
     std::uint64_t m_lastRun = 0;
     std::uint64_t m_currentRun = 0;  // 0: no run open
-    int m_taskDepth = 0;             // tasks running on the GUI thread, nested ones included
-    std::deque<std::function<void()>> m_actions;  // waiting for the end of the tasks
+    // Written by the GUI thread with every task: a cache line of its own, away from what a
+    // worker reads for every call (the object's virtual table pointer among it).
+    struct alignas(64) Tasks {
+        int depth = 0;  // tasks running on the GUI thread, nested ones included
+        std::deque<std::function<void()>> actions;  // waiting for the end of the tasks
+    } m_tasks;
 };
 
 // For tests: tasks wait in a queue until the test's thread (standing for the GUI thread) delivers

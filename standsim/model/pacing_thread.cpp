@@ -29,7 +29,8 @@ TThr::TThr(platform::Handoff& handoff, std::uint64_t run, std::function<unsigned
       m_run(run),
       m_execCom(std::move(execCom)),
       m_options(options),
-      m_task([this] { runInstructions(); }),
+      m_oneInstruction([this] { runInstructions(false); }),
+      m_slice([this] { runInstructions(true); }),
       m_thread([this] { Execute(); }) {}
 
 TThr::~TThr() {
@@ -54,33 +55,34 @@ void TThr::Execute() {
     setOwnPriority(m_options.priority);
     if (m_options.clockHz > 0) m_pacer.emplace(m_options.clockHz, Clock::now());
     for (;;) {
-        m_slice = !m_handoff.callsAreCheap();
-        if (!m_handoff.call(m_run, m_task)) break;  // the run has ended
+        const auto& task = m_handoff.callsAreCheap() ? m_oneInstruction : m_slice;
+        if (!m_handoff.call(m_run, task)) break;  // the run has ended
         if (m_terminated) break;
         if (!m_rest) continue;
+        const Clock::time_point until = *m_rest;
+        m_rest.reset();
         m_handoff.pausing();  // the window thread need not wait for the next instruction
-        if (!restUntil(*m_rest)) break;
+        if (!restUntil(until)) break;
     }
     m_finished = true;
 }
 
-void TThr::runInstructions() {
-    m_rest.reset();
+void TThr::runInstructions(bool slice) {
     // A clock is read only where a slice or the pacer needs it.
-    const Clock::time_point sliceEnd = m_slice ? Clock::now() + platform::Handoff::kBatchTime
-                                                : Clock::time_point{};
+    const Clock::time_point sliceEnd =
+        slice ? Clock::now() + platform::Handoff::kBatchTime : Clock::time_point{};
     for (;;) {
         const unsigned states = m_execCom();
         // Stop, from the instruction itself or from an event in its epilogue, ends the slice.
         if (states == 0 || m_terminated) return;
-        if (!m_pacer && !m_slice) return;
+        if (!m_pacer && !slice) return;
         const Clock::time_point now = Clock::now();
         if (m_pacer) {
             m_pacer->add(states);
             m_rest = m_pacer->restUntil(now);
             if (m_rest) return;
         }
-        if (!m_slice || now >= sliceEnd) return;
+        if (!slice || now >= sliceEnd) return;
     }
 }
 

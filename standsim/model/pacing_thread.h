@@ -73,7 +73,7 @@ private:
 
     void Execute();
     // The hand-off's task, in the window thread: one instruction, or a slice of them.
-    void runInstructions();
+    void runInstructions(bool slice);
     // Sleeps until `until` or the terminate request; false when terminated.
     bool restUntil(Clock::time_point until);
 
@@ -81,12 +81,15 @@ private:
     const std::uint64_t m_run;
     const std::function<unsigned()> m_execCom;
     const Options m_options;
-    const std::function<void()> m_task;  // runInstructions, made once
-    // Set by this thread before a hand-off, used by its task; then written by the task and read
-    // once the hand-off has returned.
-    bool m_slice = false;                   // the task runs a slice, not one instruction
-    std::optional<ClockPacer> m_pacer;      // a paced run's clock
-    std::optional<Clock::time_point> m_rest;  // the clock said rest until then
+    // The two tasks, made once. Which one a hand-off carries tells the task what to run: a free
+    // run's hand-offs then write nothing that the other thread reads, since a cache line going
+    // back and forth between the two CPUs for every instruction would cost more than the rest of
+    // the hand-off.
+    const std::function<void()> m_oneInstruction;
+    const std::function<void()> m_slice;
+    std::optional<ClockPacer> m_pacer;  // a paced run's clock, used by the tasks
+    // Set by a task when the clock says rest; taken by this thread once the hand-off returned.
+    std::optional<Clock::time_point> m_rest;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
