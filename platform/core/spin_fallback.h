@@ -1,21 +1,24 @@
 #pragma once
 // Tells a thread that waits for another by spinning whether spinning still pays. A spin pays
 // while the other thread, running on a CPU of its own, answers within the spin; on a machine
-// whose CPUs are all busy it is taken off its CPU instead, the spin runs out and only burns time
-// the other thread may need, and a thread wake-up follows anyway. A spin that runs out adds
-// kMissWeight to a score, a caught one takes one off (down to 0); at kStopScore spinning stops
-// for kPause and is then tried again from a score of 0. So four misses in a row stop it, and so
-// does any longer stretch in which more than about one spin in kMissWeight + 1 runs out, where
-// the misses cost more than the catches save; a miss now and then (the other thread painting a
-// frame) never does.
+// whose CPUs are all busy the other thread is taken off its CPU for milliseconds at a time, the
+// spin runs out and only burns time that thread may need, and the wait goes on after it. A
+// caught spin counts one microsecond off a score (about what it saves: the thread switches of a
+// sleeping hand-off); a spin that runs out adds the microseconds its thread then waited in all.
+// Once the score reaches kStopScore, spinning stops for kPause and is then tried again from
+// nothing. A wait of a few milliseconds now and then among thousands of catches (the other
+// thread painting a frame) never stops it; the other thread taken off its CPU every few
+// milliseconds soon does.
 //
 //   if (fallback.allowed(now)) {
-//       if (spinUntil(answered, limit)) fallback.caught(); else fallback.missed(Clock::now());
+//       if (spinUntil(answered, limit)) fallback.caught();
+//       else { waitAsleep(); fallback.missed(Clock::now(), Clock::now() - spinStart); }
 //   }
 //
 // Any thread may ask and report. The score is a rule of thumb, not a protocol: two threads
 // reporting at once may lose one report, which only moves the moment spinning stops.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -26,9 +29,8 @@ class SpinFallback {
 public:
     using Clock = std::chrono::steady_clock;
 
-    static constexpr int kMissWeight = 16;
-    static constexpr int kStopScore = 64;
-    // A trial after it costs at most four missed spins: a fraction of a percent of the pause.
+    static constexpr std::int64_t kStopScore = 4000;  // microseconds waited beyond the catches
+    // A trial after it costs a few missed spins at most: a fraction of a percent of the pause.
     static constexpr std::chrono::milliseconds kPause{200};
 
     // Whether spinning is stopped for a pause; reads no clock. A pause that is over counts
@@ -45,12 +47,14 @@ public:
 
     // A spin ended with its answer.
     void caught() {
-        const int score = m_score.load(std::memory_order_relaxed);
+        const std::int64_t score = m_score.load(std::memory_order_relaxed);
         if (score > 0) m_score.store(score - 1, std::memory_order_relaxed);
     }
-    // A spin ran out at `now` without its answer.
-    void missed(Clock::time_point now) {
-        const int score = m_score.load(std::memory_order_relaxed) + kMissWeight;
+    // A spin ran out, and its thread waited `waited` in all (the spin included) until `now`.
+    void missed(Clock::time_point now, std::chrono::nanoseconds waited) {
+        const std::int64_t cost = std::clamp<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::microseconds>(waited).count(), 1, kStopScore);
+        const std::int64_t score = m_score.load(std::memory_order_relaxed) + cost;
         if (score < kStopScore) {
             m_score.store(score, std::memory_order_relaxed);
             return;
@@ -60,7 +64,7 @@ public:
     }
 
 private:
-    std::atomic<int> m_score{0};
+    std::atomic<std::int64_t> m_score{0};        // microseconds
     std::atomic<std::int64_t> m_pausedUntil{0};  // the clock's count; 0: not paused
 };
 

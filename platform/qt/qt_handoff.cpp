@@ -169,11 +169,13 @@ void QtHandoff::waitForAnswer(Ready answered, bool looking) {
     // a short one, whose running out is the rule rather than a sign of a busy machine.
     const std::chrono::microseconds spin =
         !spinning() ? std::chrono::microseconds(0) : looking ? m_timing.spin : m_timing.wakeSpin;
+    const bool counted = looking && spin.count() > 0;
     if (spinUntil(answered, spin)) {
-        if (looking) m_fallback.caught();
+        if (counted) m_fallback.caught();
         return;
     }
-    if (looking && spin.count() > 0) m_fallback.missed(Clock::now());
+    // The clock only now: a spin that ran out took its time, the sleep is measured.
+    const Clock::time_point asleep = counted ? Clock::now() : Clock::time_point{};
     // The counter, not the request, tells the GUI thread to wake us: a queued request may be
     // gone by the time the GUI thread looks.
     // The store of m_sleepers here, then the load of the answer in the wait's predicate: the GUI
@@ -186,6 +188,10 @@ void QtHandoff::waitForAnswer(Ready answered, bool looking) {
         m_answered.wait(lock, answered);
     }
     m_sleepers.fetch_sub(1);
+    if (counted) {
+        const Clock::time_point now = Clock::now();
+        m_fallback.missed(now, spin + (now - asleep));
+    }
 }
 
 void QtHandoff::wakeSleepers() {
@@ -250,7 +256,7 @@ bool QtHandoff::lingerForRequest() {
     const bool cameOrRests = spinUntil(
         [this] { return requestPending() || (m_mailbox.word.load() & kResting); },
         m_timing.linger);
-    if (!cameOrRests) m_fallback.missed(Clock::now());
+    if (!cameOrRests) m_fallback.missed(Clock::now(), m_timing.linger);
     return requestPending();
 }
 
