@@ -22,8 +22,9 @@
 // to be woken for it. An idle worker or GUI thread never spins, nor one that rests (pausing()).
 //
 // Spinning pays only while each thread has a CPU of its own: forFreeRuns() spins only where the
-// process may use two CPUs or more (usable_cpus.h), and when spins and lingers keep running out
-// (a machine whose CPUs are all busy) both threads stop spinning for a while (spin_fallback.h).
+// process may use two CPUs or more (usable_cpus.h), and when the waits after spins that ran out
+// outweigh the caught spins (a machine whose CPUs are all busy) both threads stop spinning for a
+// while (spin_fallback.h).
 // callsAreCheap() tells a worker which of the two it gets.
 //
 // Not handled: a task that never returns keeps its worker waiting (asleep, after its spin).
@@ -105,7 +106,7 @@ private:
     void waitForAnswer(Ready answered, bool looking);
 
     const Timing m_timing;
-    mutable SpinFallback m_fallback;  // both threads' spins: stopped while they keep running out
+    mutable SpinFallback m_fallback;  // both threads' spins, stopped while they do not pay
     QObject m_receiver;  // lives on the GUI thread; the wake events are queued to it
     Mailbox m_mailbox;
     bool m_listening = false;  // GUI thread: its Listening flag in the mailbox word is set
