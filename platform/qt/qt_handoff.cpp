@@ -111,7 +111,11 @@ bool QtHandoff::spinning() const {
 
 bool QtHandoff::call(std::uint64_t run, const std::function<void()>& task) {
     // A blocking call from the receiver's own thread would wait for itself forever.
-    if (QThread::currentThread() == m_receiver.thread()) return deliver(run, task);
+    if (QThread::currentThread() == m_receiver.thread()) {
+        const bool ran = deliver(run, task);
+        runActionsOutsideTasks();
+        return ran;
+    }
     std::uint32_t word = m_mailbox.word.load();
     do {
         if ((word & kSlot) != kEmpty) return queuedCall(run, task);  // another worker has it
