@@ -228,21 +228,26 @@ QPushButton* MainDialog::addButton(const char* text, int id, int x, int y) {
 }
 
 void MainDialog::command(int id) {
+    // The commands that open a dialog: given inside a run's hand-off (from an instruction's box,
+    // say), they wait until it is over, so that the open dialog does not hold up the run.
+    const auto withDialog = [this](std::function<void()> open) {
+        m_shell.outsideInstructions(std::move(open));
+    };
     switch (id) {
         case ids::kExit:
             hide();
             m_shell.exit();
             break;
-        case ids::kLoadDump: m_shell.loadDump(); break;
-        case ids::kSaveDump: openSaveDump(); break;
+        case ids::kLoadDump: withDialog([this] { m_shell.loadDump(); }); break;
+        case ids::kSaveDump: withDialog([this] { openSaveDump(); }); break;
         case ids::kStep: m_shell.step(); break;
         case ids::kRun: m_shell.run(); break;
         case ids::kReset: m_shell.reset(); break;
         case ids::kStop: m_shell.stop(); break;
         case ids::kHelp: m_services.help.showContents(texts::kHelpFile, this); break;
-        case ids::kAbout: openAbout(); break;
-        case ids::kConnectPort: openPorts(true); break;
-        case ids::kDisconnectPort: openPorts(false); break;
+        case ids::kAbout: withDialog([this] { openAbout(); }); break;
+        case ids::kConnectPort: withDialog([this] { openPorts(true); }); break;
+        case ids::kDisconnectPort: withDialog([this] { openPorts(false); }); break;
         default: break;
     }
 }

@@ -44,7 +44,7 @@ ErrorPane::ErrorPane(QWidget* parent) : QPlainTextEdit(parent) {
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         ErrPMenu1Popup();
-        m_popup->exec(mapToGlobal(at));
+        m_popup->popup(mapToGlobal(at));  // no event loop of its own: a run goes on
     });
 }
 

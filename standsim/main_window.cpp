@@ -439,6 +439,13 @@ void TLForm1::ErrorMessage1Click() { showHelp(20); }
 void TLForm1::Exit1Click() { close(); }
 
 void TLForm1::closeEvent(QCloseEvent* event) {
+    if (!m_closing && m_runs.dialogCommandsWait()) {
+        // Closed from an event inside an instruction: the questions are asked once it has
+        // returned, so that the run goes on while they are open.
+        event->ignore();
+        m_runs.outsideInstruction([this] { close(); });
+        return;
+    }
     if (!m_closing && !FormCloseQuery()) {
         event->ignore();
         return;

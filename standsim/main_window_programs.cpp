@@ -108,8 +108,9 @@ void TLForm1::ShowRecentFiles(const std::vector<std::string>& captions) {
     for (std::size_t i = 0; i < captions.size(); ++i) {
         QAction* item = recent->addAction(QString::fromStdString(captions[i]));
         item->setObjectName(QStringLiteral("DynMenuItem%1").arg(i));
-        connect(item, &QAction::triggered, this,
-                [this, i] { m_commands.DynMenuItemClick(static_cast<int>(i)); });
+        connect(item, &QAction::triggered, this, [this, i] {
+            m_runs.outsideInstruction([this, i] { m_commands.DynMenuItemClick(static_cast<int>(i)); });
+        });
     }
     if (captions.empty()) recent->addAction(QString())->setObjectName("Reopen1Placeholder");
     action("Reopen1")->setEnabled(!captions.empty());

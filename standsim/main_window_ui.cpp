@@ -158,23 +158,27 @@ void TLForm1::buildStatusBar() {
 }
 
 void TLForm1::connectCommands() {
+    // A command that may open a dialog or a box (a question, an error) is carried out where a
+    // run goes on while it is open (RunControl::outsideInstruction).
+    enum Opens { Nothing, Dialog };
     struct Command {
         const char* name;
         void (TLForm1::*handler)();
+        Opens opens = Nothing;
     };
     // Menu items and tool buttons; a button and its menu item share the handler.
     static constexpr Command kCommands[] = {
-        {"New1", &TLForm1::New1Click},
-        {"SBttnNew", &TLForm1::New1Click},
-        {"Open1", &TLForm1::Open1Click},
-        {"SBttnOpen", &TLForm1::Open1Click},
-        {"Save1", &TLForm1::Save1Click},
-        {"SBttnSave", &TLForm1::Save1Click},
-        {"SaveAsTxt1", &TLForm1::SaveAsTxt1Click},
-        {"SaveAsCod1", &TLForm1::SaveAsCod1Click},
-        {"Close1", &TLForm1::Close12Click},
-        {"SBttnClose", &TLForm1::Close12Click},
-        {"Exit1", &TLForm1::Exit1Click},
+        {"New1", &TLForm1::New1Click, Dialog},
+        {"SBttnNew", &TLForm1::New1Click, Dialog},
+        {"Open1", &TLForm1::Open1Click, Dialog},
+        {"SBttnOpen", &TLForm1::Open1Click, Dialog},
+        {"Save1", &TLForm1::Save1Click, Dialog},
+        {"SBttnSave", &TLForm1::Save1Click, Dialog},
+        {"SaveAsTxt1", &TLForm1::SaveAsTxt1Click, Dialog},
+        {"SaveAsCod1", &TLForm1::SaveAsCod1Click, Dialog},
+        {"Close1", &TLForm1::Close12Click, Dialog},
+        {"SBttnClose", &TLForm1::Close12Click, Dialog},
+        {"Exit1", &TLForm1::Exit1Click},  // the close event takes care of its questions
         {"SBttnExit", &TLForm1::Exit1Click},
         {"Registers1", &TLForm1::Registers1Click},
         {"Data1", &TLForm1::Data1Click},
@@ -183,9 +187,9 @@ void TLForm1::connectCommands() {
         {"Display1", &TLForm1::Display1Click},
         {"All1", &TLForm1::All1Click},
         {"SBttnView", &TLForm1::All1Click},
-        {"Tools1", &TLForm1::Tools1Click},
-        {"Decoder1", &TLForm1::DecoderClick},
-        {"MesBox1", &TLForm1::MesBox1Click},
+        {"Tools1", &TLForm1::Tools1Click, Dialog},  // the settings written: a box if they cannot be
+        {"Decoder1", &TLForm1::DecoderClick, Dialog},
+        {"MesBox1", &TLForm1::MesBox1Click, Dialog},
         {"Run2", &TLForm1::Run2Click},
         {"SBttnRun", &TLForm1::Run2Click},
         {"Asm1", &TLForm1::Asm1Click},
@@ -202,23 +206,29 @@ void TLForm1::connectCommands() {
         {"Deleteall1", &TLForm1::Deleteall1Click},
         {"Stop1", &TLForm1::Stop1Click},
         {"SBttnStop", &TLForm1::Stop1Click},
-        {"Options1", &TLForm1::Options1Click},
+        {"Options1", &TLForm1::Options1Click, Dialog},
         {"CloseAll1", &TLForm1::CloseAll1Click},
         {"HowtoUseHelp1", &TLForm1::HowtoUseHelp1Click},
         {"SBttnHelp", &TLForm1::HowtoUseHelp1Click},
         {"CommandSystem1", &TLForm1::CommandSystem1Click},
         {"ErrorMessage1", &TLForm1::ErrorMessage1Click},
-        {"About1", &TLForm1::About1Click},
+        {"About1", &TLForm1::About1Click, Dialog},
         {"SGPaste", &TLForm1::InsertByte},
         {"SGDel", &TLForm1::DeleteByte},
         {"DelAll", &TLForm1::DelAllClick},
     };
     for (const Command& c : kCommands) {
         const QString name = QString::fromLatin1(c.name);
+        const auto handler = [this, c] {
+            if (c.opens == Dialog)
+                m_runs.outsideInstruction([this, c] { (this->*c.handler)(); });
+            else
+                (this->*c.handler)();
+        };
         if (QAction* a = findChild<QAction*>(name))
-            connect(a, &QAction::triggered, this, c.handler);
+            connect(a, &QAction::triggered, this, handler);
         else if (QToolButton* b = findChild<QToolButton*>(name))
-            connect(b, &QToolButton::clicked, this, c.handler);
+            connect(b, &QToolButton::clicked, this, handler);
     }
 
     connect(m_gridModel, &ProgramGridModel::byteTyped, this, &TLForm1::commitTypedByte);
@@ -227,7 +237,8 @@ void TLForm1::connectCommands() {
     connect(m_gridView, &ProgramGridView::cellReleased, this, &TLForm1::gridReleased);
     connect(m_gridView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         SGPMenu1Popup();
-        m_gridPopup->exec(m_gridView->viewport()->mapToGlobal(at));
+        // Shown without an event loop of its own, which would hold a run until it closes.
+        m_gridPopup->popup(m_gridView->viewport()->mapToGlobal(at));
     });
     // The insert and delete shortcuts reach their handlers whatever the last opening showed;
     // the handlers check the row themselves.

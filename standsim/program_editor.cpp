@@ -140,7 +140,7 @@ ProgramEditor::ProgramEditor(QWidget* parent) : QWidget(parent) {
     connect(m_edit, &QPlainTextEdit::textChanged, this, &ProgramEditor::reportCaret);
     connect(m_edit, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         REditPMenu1Popup();
-        m_popup->exec(m_edit->mapToGlobal(at));
+        m_popup->popup(m_edit->mapToGlobal(at));  // no event loop of its own: a run goes on
     });
 }
 

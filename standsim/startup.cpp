@@ -68,8 +68,12 @@ void StandApp::start() {
     m_main->setAboutBox(about);
     if (m_observer) m_observer(*about);
     auto* cellEditor = new TFrmDataEdit1(m_state, *m_main, m_main->grid(), m_main.get());
-    QObject::connect(stack, &TLForm6::editRequested, cellEditor, &TFrmDataEdit1::edit);
-    QObject::connect(ram, &TLForm4::editRequested, cellEditor, &TFrmDataEdit1::edit);
+    // Modal: opened where the run goes on while it is open.
+    const auto editCell = [main = m_main.get(), cellEditor](int offset) {
+        main->runs().outsideInstruction([cellEditor, offset] { cellEditor->edit(offset); });
+    };
+    QObject::connect(stack, &TLForm6::editRequested, cellEditor, editCell);
+    QObject::connect(ram, &TLForm4::editRequested, cellEditor, editCell);
     if (m_observer) m_observer(*cellEditor);
     // The front panel is the last: its creation loads the settings and opens the empty program.
     auto* panel = new TLForm2(m_state, *m_main);
@@ -95,7 +99,7 @@ int runStandsim(int argc, char** argv) {
     platform::FileHelp help{links, platform::programFolder()};
     // A free run hands over one short instruction after another: the pacing thread and the
     // window thread wait for each other by spinning briefly, with no thread wake-up per
-    // instruction.
+    // instruction, where the process may use two CPUs; on one, a hand-off carries a slice.
     platform::QtHandoff handoff{platform::QtHandoff::forFreeRuns()};
     platform::QtFileDialogs dialogs;
     platform::PosixFiles files;

@@ -62,7 +62,7 @@ bool Emulator::initEmulator(const std::string& orbelPath, platform::MessageServi
 bool Emulator::freeEmulator(platform::MessageService& messages) {
     for (PortSlot& slot : m_portSlots) {
         if (!slot.library) continue;
-        DisconnectPort(slot.library, *m_cpuState, messages);
+        if (!DisconnectPort(slot.library, *m_cpuState)) showSystemError(messages);
         slot = {};
     }
     if (m_orbelModule) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <system_error>
+#include <vector>
 
 namespace emulator {
 
@@ -18,6 +19,7 @@ EmulatorShell::EmulatorShell(CpuState& state, const CommandTable& commands, Serv
         runPendingActions();
         ShowRegisters();
     };
+    m_slice = [this] { runSlice(); };
     m_runEnded = [this] { runEnded(); };
 }
 
@@ -52,6 +54,10 @@ void EmulatorShell::atInstructionBoundary(std::function<void()> action) {
         m_pending.push_back(std::move(action));
     else
         action();
+}
+
+void EmulatorShell::outsideInstructions(std::function<void()> action) {
+    m_services.handoff.outsideTasks(std::move(action));
 }
 
 void EmulatorShell::runPendingActions() {
@@ -104,15 +110,33 @@ bool EmulatorShell::run() {
 }
 
 void EmulatorShell::RunThreadProc(std::uint64_t run) {
-    while (cpustate::loadRunning(m_state) != 0) {
-        if (executeCommand(m_commands, m_state) != 0) {
-            m_services.messages.show({texts::kRunFailed, texts::kCaptionError});
-            break;
+    bool failed = false;
+    while (!failed && cpustate::loadRunning(m_state) != 0) {
+        if (!m_services.handoff.callsAreCheap()) {
+            if (!m_services.handoff.call(run, m_slice)) break;
+            failed = m_sliceFailed;
+            continue;
         }
-        if (!m_services.handoff.call(run, m_afterInstruction)) break;
+        failed = executeCommand(m_commands, m_state) != 0;
+        if (!failed && !m_services.handoff.call(run, m_afterInstruction)) break;
     }
+    if (failed) m_services.messages.show({texts::kRunFailed, texts::kCaptionError});
     cpustate::storeRunning(m_state, 0);
     m_services.handoff.call(run, m_runEnded);  // the Stop command of the run's own end
+}
+
+void EmulatorShell::runSlice() {
+    using Clock = std::chrono::steady_clock;
+    m_sliceFailed = false;
+    const Clock::time_point end = Clock::now() + platform::Handoff::kBatchTime;
+    while (cpustate::loadRunning(m_state) != 0) {
+        if (executeCommand(m_commands, m_state) != 0) {
+            m_sliceFailed = true;  // the worker shows the run's box, as after its own
+            return;
+        }
+        m_afterInstruction();
+        if (Clock::now() >= end) return;
+    }
 }
 
 void EmulatorShell::runEnded() {
@@ -179,9 +203,15 @@ void EmulatorShell::saveDump(void* owner, SaveRange range, std::function<void()>
         return;
     }
     atInstructionBoundary([this, owner, range, path = *path, done = std::move(done)] {
-        writeDumpFile(path, m_state.memory + range.start, range.length,
-                      {m_services.fileStore, m_services.messages, owner});
-        done();
+        // The range is read between two instructions; the file is written from that copy once
+        // the hand-off is over, where its boxes do not hold up a run.
+        std::vector<std::uint8_t> bytes(m_state.memory + range.start,
+                                        m_state.memory + range.start + range.length);
+        outsideInstructions([this, owner, path, bytes = std::move(bytes), done] {
+            writeDumpFile(path, bytes.data(), bytes.size(),
+                          {m_services.fileStore, m_services.messages, owner});
+            done();
+        });
     });
 }
 

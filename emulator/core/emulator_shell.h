@@ -8,14 +8,20 @@
 //
 // Threads. Every member is called on the GUI thread. During a run the worker executes one
 // instruction after another and after each hands the register refresh to the GUI thread,
-// waiting for it; `running` is the only field both threads write. Whatever else the GUI thread
-// does to the record or the memory during a run (a reset, the memory view, saving a dump,
-// unloading a port plug-in) goes through atInstructionBoundary: it runs during the worker's next
-// hand-off, when no instruction is under way. A plug-in's own table stores need no such wait:
-// each is one pointer-sized store, which an IN or OUT loads once, whole. The same holds while a Step's instruction is under
-// way on the GUI thread itself (a box of an undefined opcode runs the event loop). A command that
-// cannot run now (Run or Step during a run) is refused, not queued. Nothing here waits for the
-// worker without delivering its hand-offs.
+// waiting for it; `running` is the only field both threads write. Where such a hand-off costs
+// thread switches (one CPU, or a machine too busy for the threads to spin), the worker hands
+// over a slice instead: the GUI thread executes instructions itself, each followed by its
+// refresh, for up to platform::Handoff::kBatchTime, so the same instructions run in the same
+// order with the same refreshes (the plug-ins' handlers then run on the GUI thread). Whatever
+// else the GUI thread does to the record or the memory during a run (a reset, the memory view,
+// saving a dump, unloading a port plug-in) goes through atInstructionBoundary: it runs during
+// the worker's next hand-off, when no instruction is under way; what such an action shows (a
+// dump's file boxes) waits until that hand-off is over (outsideInstructions), so a box does not
+// hold up the run. A plug-in's own table stores need no such wait: each is one pointer-sized
+// store, which an IN or OUT loads once, whole. The same holds while a Step's instruction is
+// under way on the GUI thread itself (a box of an undefined opcode runs the event loop). A
+// command that cannot run now (Run or Step during a run) is refused, not queued. Nothing here
+// waits for the worker without delivering its hand-offs.
 
 #include "commands.h"
 #include "cpu_state.h"
@@ -70,6 +76,9 @@ public:
 
     // Runs `action` now if no instruction is under way, else at the next instruction boundary.
     void atInstructionBoundary(std::function<void()> action);
+    // Runs `action` (a dialog or a box) now, or, inside a hand-off of the run, once that is over,
+    // where its event loop goes on serving the run.
+    void outsideInstructions(std::function<void()> action);
 
     bool isRunning() const { return m_workerActive; }
     int memoryRow() const { return m_memoryView.memoryRow(); }
@@ -84,6 +93,7 @@ private:
     void refresh();
     void runPendingActions();
     void RunThreadProc(std::uint64_t run);
+    void runSlice();  // GUI thread: instructions, each refreshed, for up to a batch time
     void runEnded();
     bool joinEndedWorker();
 
@@ -104,6 +114,8 @@ private:
     std::thread m_worker;
     std::future<void> m_workerGone;  // ready once the worker has made its last hand-off
     std::function<void()> m_afterInstruction;
+    std::function<void()> m_slice;
+    bool m_sliceFailed = false;  // written by the slice, read by the worker after its hand-off
     std::function<void()> m_runEnded;
 };
 

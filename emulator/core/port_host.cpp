@@ -116,7 +116,10 @@ void PortHost::disconnectSelected(int selection) {
     // still pending at exit is disconnected with the others.
     m_shell.atInstructionBoundary([this, slot, library] {
         if (m_slots[slot].library != library) return;
-        DisconnectPort(library, m_state, m_messages);
+        if (!DisconnectPort(library, m_state)) {
+            // Shown outside the hand-off of a run, where a box open would hold the run up.
+            m_shell.outsideInstructions([this, box = systemErrorBox()] { m_messages.show(box); });
+        }
         m_slots[slot] = {};
     });
 }

@@ -1,19 +1,16 @@
 #include "port_slots.h"
 
 #include "library.h"
-#include "system_error_box.h"
 
 namespace emulator {
 
-void DisconnectPort(void* library, CpuState& state, platform::MessageService& messages) {
+bool DisconnectPort(void* library, CpuState& state) {
     const auto shutPort =
         reinterpret_cast<ShutPortProc>(platform::findEntry(library, kShutPortName));
-    if (!shutPort) {
-        showSystemError(messages);
-        return;
-    }
+    if (!shutPort) return false;
     shutPort(&state);
     platform::unloadLibrary(library);
+    return true;
 }
 
 }  // namespace emulator

@@ -6,10 +6,9 @@
 //   ShutPort(record)               clears them and returns once none of its code runs any more
 //   string 5801                    the device name shown to the user (string_resources.h)
 //
-//   DisconnectPort(slots[3].library, state, messages);  slots[3] = {};
+//   if (!DisconnectPort(slots[3].library, state)) showSystemError(messages);  slots[3] = {};
 
 #include "cpu_state.h"
-#include "message_service.h"
 
 #include <array>
 #include <cstdint>
@@ -33,9 +32,10 @@ inline constexpr const char kInitPortName[] = "InitPort";
 inline constexpr const char kShutPortName[] = "ShutPort";
 inline constexpr std::uint32_t kDeviceNameId = 5801;
 
-// Calls the plug-in's ShutPort and unloads it. A plug-in without ShutPort gets the system's text
-// and stays loaded with its handlers installed; the caller empties the slot either way.
-// Unloading frees the plug-in's code: call this only when no instruction is under way.
-void DisconnectPort(void* library, CpuState& state, platform::MessageService& messages);
+// Calls the plug-in's ShutPort and unloads it. A plug-in without ShutPort stays loaded with its
+// handlers installed and gives false, the system's last error telling why; the caller shows
+// that and empties the slot either way. Unloading frees the plug-in's code: call this only when
+// no instruction is under way.
+bool DisconnectPort(void* library, CpuState& state);
 
 }  // namespace emulator

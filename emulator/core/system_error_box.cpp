@@ -5,9 +5,11 @@
 
 namespace emulator {
 
-void showSystemError(platform::MessageService& messages) {
-    messages.show({platform::lastSystemErrorText(), texts::kCaptionError,
-                   platform::MessageIcon::Information});
+platform::Message systemErrorBox() {
+    return {platform::lastSystemErrorText(), texts::kCaptionError,
+            platform::MessageIcon::Information};
 }
+
+void showSystemError(platform::MessageService& messages) { messages.show(systemErrorBox()); }
 
 }  // namespace emulator

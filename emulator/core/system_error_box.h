@@ -3,11 +3,13 @@
 // last error, alone in an ownerless box with the caption "ERROR" and the information icon.
 //
 //   if (!platform::loadLibrary(path)) showSystemError(messages);
+//   const auto box = systemErrorBox();   // taken now, shown later
 
 #include "message_service.h"
 
 namespace emulator {
 
 void showSystemError(platform::MessageService& messages);
+platform::Message systemErrorBox();
 
 }  // namespace emulator

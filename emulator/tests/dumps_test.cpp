@@ -315,5 +315,22 @@ TEST_F(Dumps, SaveDuringARunWaitsForTheInstructionBoundary) {
     deliverUntilStopped();
 }
 
+// A failed save during a run shows its boxes once the worker's hand-off is over: a box open
+// inside it would hold the run until it is closed.
+TEST_F(Dumps, ASaveFailingDuringARunShowsItsBoxesOutsideTheHandoff) {
+    load(0, {0xC3, 0x00, 0x00});  // JMP 0000
+    fs::create_directory(folder.file("folder.bin"));
+    std::vector<bool> shownInHandoff;
+    messages.whileShown([&] { shownInHandoff.push_back(handoff.inTask()); });
+    ASSERT_TRUE(shell.run());
+    handoff.waitAndDeliver();
+    ASSERT_TRUE(save({0, 0x100}, folder.file("folder.bin")));
+    expectBoxes({{texts::kOpenFailed, &dialog700}, {std::strerror(EISDIR), nullptr}});
+    EXPECT_EQ(shownInHandoff, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(shell.isRunning());
+    shell.stop();
+    deliverUntilStopped();
+}
+
 }  // namespace
 }  // namespace emulator

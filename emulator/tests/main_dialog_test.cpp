@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -268,6 +271,63 @@ TEST_F(Dialog, RunAndStepAreDisabledWhileAStepsOrbelBoxIsOpen) {
     EXPECT_TRUE(stopEnabled);
     EXPECT_FALSE(enabledAfterStop);
     EXPECT_TRUE(runControlsEnabled());
+}
+
+// The dialogs and boxes opened during a run leave it running while they are open: A counts on.
+TEST_F(Dialog, ARunGoesOnWhileItsDialogsAndBoxesAreOpen) {
+    struct Case {
+        const char* name;
+        int command;
+        const char* dialog;  // the dialog to close, or none for a box
+    };
+    const Case cases[] = {
+        {"the about box", ids::kAbout, "300"},
+        {"dialog 700", ids::kSaveDump, "700"},
+        {"the port dialog", ids::kConnectPort, "600"},
+        {"the boxes of a failed save", ids::kSaveDump, nullptr},
+    };
+    load(0, {0x3C, 0xC3, 0x00, 0x00});  // loop: INR A; JMP loop
+    std::filesystem::create_directory(folder.file("folder.bin"));
+    // Looks at A's static for a while from inside the open dialog or box, as its own event
+    // loop runs: first until it shows the values of the instructions before the opening (it
+    // takes them once a frame), then several times, since A wraps round quickly.
+    bool wentOn = false;
+    const auto watch = [&] {
+        QElapsedTimer open;
+        open.start();
+        const auto eventsFor = [&](int ms) {
+            while (open.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        };
+        eventsFor(50);
+        const QString first = value(ids::kA);
+        for (int ms = 70; ms <= 250 && !wentOn; ms += 20) {
+            eventsFor(ms);
+            wentOn = value(ids::kA) != first;
+        }
+    };
+    messages.whileShown(watch);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wentOn = false;
+        action(ids::kRun)->trigger();
+        ASSERT_TRUE(dialog->shell().isRunning());
+        if (c.dialog) {
+            whenShown<QDialog>(c.dialog, [&](QDialog* d) {
+                watch();
+                d->reject();
+            });
+        } else {
+            files.answerNext(folder.file("folder.bin"));  // cannot be written
+            whenShown<QDialog>("700", [](QDialog* save) {
+                QTest::mouseClick(save->findChild<QPushButton*>("1001"), Qt::LeftButton);
+            });
+        }
+        dialog->command(c.command);
+        ASSERT_TRUE(waitUntil([&] { return wentOn; })) << "the run stood still";
+        click(ids::kStop);
+        ASSERT_TRUE(waitForStop());
+    }
+    messages.whileShown(nullptr);
 }
 
 TEST_F(Dialog, TheScrollBarMovesTheRowsAndStopsAtTheLastRow) {

@@ -52,7 +52,7 @@ struct Host : testing::ShellTest {
         ShellTest::TearDown();
         for (PortSlot& slot : slots) {
             if (!slot.library) continue;
-            DisconnectPort(slot.library, state, messages);
+            DisconnectPort(slot.library, state);
             slot = {};
         }
     }
@@ -322,6 +322,25 @@ TEST_F(Host, ADisconnectDuringARunWaitsForTheInstructionBoundary) {
     shell.stop();
     deliverUntilStopped();
     EXPECT_EQ(log(), (std::vector<std::string>{initLine("port_plugin"), "shut port_plugin"}));
+}
+
+// Disconnected during a run, a plug-in without ShutPort is reported once the worker's hand-off
+// is over, where the box does not hold up the run.
+TEST_F(Host, APluginWithoutShutPortDisconnectedDuringARunIsReportedOutsideTheHandoff) {
+    place("port_plugin_without_shut", "device.so");
+    connectFile("device.so");
+    load(0, {0xC3, 0x00, 0x00});  // JMP 0000
+    std::vector<bool> shownInHandoff;
+    messages.whileShown([&] { shownInHandoff.push_back(handoff.inTask()); });
+    ASSERT_TRUE(shell.run());
+    ASSERT_EQ(host->connectedDevices(), std::vector<std::string>{"Test device"});
+    host->disconnectSelected(0);
+    deliverUntil([&] { return !messages.shown().empty(); });
+    EXPECT_TRUE(contains(messages.shown()[0].text, "undefined symbol: ShutPort"));
+    EXPECT_EQ(shownInHandoff, std::vector<bool>{false});
+    EXPECT_EQ(occupiedSlots(), 0);
+    shell.stop();
+    deliverUntilStopped();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Step, Run, Stop and Reset over the fake opcode table: what the user sees after each, the run
-// worker's hand-offs, and the rules that keep one instruction at a time.
+// worker's hand-offs, and the rules that keep one instruction at a time. A run in slices (where
+// hand-offs cost thread switches) shows the same as a run of one instruction to a hand-off.
 
 #include "shell_fixture.h"
 #include "texts.h"
@@ -260,6 +261,69 @@ TEST_F(Shell, ShutdownLeavesARunThatIsStillGoing) {
     EXPECT_FALSE(shell.isRunning());
     EXPECT_EQ(cpustate::loadRunning(state), 0u);
 }
+
+// The same runs with one instruction to a hand-off and with slices that the GUI thread
+// executes itself: the same refreshes in the same order, the same end, far fewer hand-offs.
+class ShellShapes : public testing::ShellTest, public ::testing::WithParamInterface<bool> {
+public:
+    ShellShapes() : ShellTest(GetParam()) {}
+};
+
+TEST_P(ShellShapes, RunShowsTheSameWhateverTheHandoffCarries) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::uint8_t> program;
+        std::vector<std::string> lines;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"three instructions to HLT",
+         {0x3C, 0x3C, 0x3C, 0x76},  // INR A three times; HLT
+         {"running 1", "registers PC=0001 SP=0000 A=01 F=00000010 M=3C",
+          "registers PC=0002 SP=0000 A=02 F=00000010 M=3C",
+          "registers PC=0003 SP=0000 A=03 F=00000010 M=76",
+          "registers PC=0004 SP=0000 A=03 F=00000010 M=00",
+          "registers PC=0004 SP=0000 A=03 F=00000010 M=00", "memory 0000 3C 3C 3C", "running 0"},
+         0},
+        {"a failing instruction",
+         {0x3C, 0x08},  // INR A; an opcode without entry point
+         {"running 1", "registers PC=0001 SP=0000 A=01 F=00000010 M=08",
+          "registers PC=0001 SP=0000 A=01 F=00000010 M=08", "memory 0000 3C 08 00",
+          "running 0"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill(memory.begin(), memory.end(), 0);
+        load(0, c.program);
+        state.a = 0;
+        shell.reset();
+        view.lines.clear();
+        messages.clear();
+        ASSERT_TRUE(shell.run());
+        deliverUntilStopped();
+        EXPECT_EQ(view.lines, c.lines);
+        EXPECT_EQ(messages.shown().size(), c.boxes);
+    }
+}
+
+TEST_P(ShellShapes, ALongRunTakesAHandoffPerInstructionOrPerSlice) {
+    state.pc = 0x0100;  // NOPs up to the HLT at 0500h
+    memory[0x0500] = 0x76;
+    ASSERT_TRUE(shell.run());
+    deliverUntilStopped();
+    EXPECT_EQ(state.pc, 0x0501);
+    EXPECT_EQ(view.only("registers").size(), 0x0401u + 1);  // each instruction, then Stop's
+    if (GetParam())
+        EXPECT_GE(handoff.delivered(), 0x0401);
+    else
+        EXPECT_LE(handoff.delivered(), 0x0401 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handoffs, ShellShapes, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OneInstructionEach" : "Slices";
+                         });
 
 TEST_F(Shell, ScrollMovesTheBarAndTheRows) {
     memory[0x0070] = 0xAB;

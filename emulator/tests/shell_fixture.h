@@ -51,6 +51,10 @@ public:
 };
 
 struct ShellTest : ::testing::Test {
+    // With cheap calls the worker hands over one instruction's refresh at a time; otherwise it
+    // hands over slices that the test's thread executes.
+    explicit ShellTest(bool cheapCalls = true) : handoff(cheapCalls) {}
+
     alignas(64) unsigned char storage[64]{};
     CpuState& state = *new (storage + 2) CpuState{};
     std::vector<std::uint8_t> memory = std::vector<std::uint8_t>(0x10000);

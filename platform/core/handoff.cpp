@@ -13,8 +13,26 @@ void Handoff::closeRun() { m_currentRun = 0; }
 
 bool Handoff::deliver(std::uint64_t run, const std::function<void()>& task) {
     if (run == 0 || run != m_currentRun) return false;
+    ++m_tasks.depth;
     task();
+    --m_tasks.depth;
     return true;
+}
+
+void Handoff::outsideTasks(std::function<void()> action) {
+    if (m_tasks.depth == 0)
+        action();
+    else
+        m_tasks.actions.push_back(std::move(action));
+}
+
+void Handoff::runActionsOutsideTasks() {
+    // One at a time: an action's own event loop may serve tasks that queue further actions.
+    while (m_tasks.depth == 0 && !m_tasks.actions.empty()) {
+        auto action = std::move(m_tasks.actions.front());
+        m_tasks.actions.pop_front();
+        action();
+    }
 }
 
 bool QueuedHandoff::call(std::uint64_t run, const std::function<void()>& task) {
@@ -22,7 +40,7 @@ bool QueuedHandoff::call(std::uint64_t run, const std::function<void()>& task) {
     std::unique_lock lock(m_mutex);
     m_queue.push_back(&pending);
     m_arrived.notify_all();
-    m_delivered.wait(lock, [&] { return pending.done; });
+    m_answered.wait(lock, [&] { return pending.done; });
     return pending.ran;
 }
 
@@ -33,10 +51,15 @@ void QueuedHandoff::deliverPending() {
         m_queue.pop_front();
         lock.unlock();  // a task may itself deliver (a nested wait) or show a box
         const bool ran = deliver(pending->run, *pending->task);
+        ++m_delivered;
         lock.lock();
         pending->ran = ran;
         pending->done = true;
-        m_delivered.notify_all();
+        m_answered.notify_all();
+        if (!actionsWaiting()) continue;
+        lock.unlock();
+        runActionsOutsideTasks();
+        lock.lock();
     }
 }
 

@@ -13,8 +13,14 @@ MessageAnswer closedAnswer(MessageButtons buttons) {
 }
 
 MessageAnswer ScriptedMessages::show(const Message& message) {
+    std::function<void()> whileOpen;
+    {
+        std::lock_guard lock(m_mutex);
+        m_shown.push_back(message);
+        whileOpen = m_whileOpen;
+    }
+    if (whileOpen) whileOpen();
     std::lock_guard lock(m_mutex);
-    m_shown.push_back(message);
     if (m_answers.empty()) return closedAnswer(message.buttons);
     const MessageAnswer answer = m_answers.front();
     m_answers.pop_front();
@@ -24,6 +30,11 @@ MessageAnswer ScriptedMessages::show(const Message& message) {
 void ScriptedMessages::answerNext(MessageAnswer answer) {
     std::lock_guard lock(m_mutex);
     m_answers.push_back(answer);
+}
+
+void ScriptedMessages::whileShown(std::function<void()> whileOpen) {
+    std::lock_guard lock(m_mutex);
+    m_whileOpen = std::move(whileOpen);
 }
 
 std::vector<Message> ScriptedMessages::shown() const {

@@ -9,6 +9,7 @@
 // Texts are UTF-8; "\r\n" in a text is a line break.
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ class ScriptedMessages : public MessageService {
 public:
     MessageAnswer show(const Message& message) override;
     void answerNext(MessageAnswer answer);
+    // Runs `whileOpen` in each box before it answers, as the time the box stays open (a test's
+    // user looks at the other windows meanwhile); nothing by default.
+    void whileShown(std::function<void()> whileOpen);
     std::vector<Message> shown() const;
     void clear();
 
@@ -49,6 +53,7 @@ private:
     mutable std::mutex m_mutex;
     std::deque<MessageAnswer> m_answers;
     std::vector<Message> m_shown;
+    std::function<void()> m_whileOpen;
 };
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include "qt_handoff.h"
 
+#include "usable_cpus.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
-#include <thread>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -78,7 +81,7 @@ struct QtHandoff::Request {
 
 QtHandoff::Timing QtHandoff::forFreeRuns() {
     using std::chrono::microseconds;
-    if (std::thread::hardware_concurrency() <= 1) return Timing{};
+    if (usableCpus() < 2) return Timing{};
     // The worker's spin covers the GUI thread's task and its return from a short stay in its
     // event loop; the linger covers the worker's way from one answer to its next request.
     return Timing{microseconds(200), microseconds(50), microseconds(1000), microseconds(20)};
@@ -89,25 +92,30 @@ QtHandoff::QtHandoff() : QtHandoff(Timing{}) {}
 QtHandoff::QtHandoff(Timing timing) : m_timing(timing) {}
 
 QtHandoff::~QtHandoff() {
-    // Nothing is left to serve the workers still waiting: they are told their task was dropped.
-    if ((m_mailbox.word.load() & kSlot) == kPosted) {
-        m_mailbox.word.fetch_add(kDropped - kPosted);
-        wakeSleepers();
-    }
-    std::unique_lock lock(m_mutex);
-    while (!m_queue.empty()) {
-        Request* request = m_queue.front();
-        m_queue.pop_front();
-        m_queued.fetch_sub(1);
-        lock.unlock();
-        finish(*request, false);
-        lock.lock();
-    }
+    if (!workerInside()) return;
+    std::fputs("QtHandoff destroyed while a worker waits in call()\n", stderr);
+    std::abort();
+}
+
+bool QtHandoff::workerInside() const {
+    // A worker holds the mailbox from its claim until it has emptied it again, a queued one is
+    // in the queue until it is served, and one that sleeps is counted until it has woken up.
+    return (m_mailbox.word.load() & kSlot) != kEmpty || m_queued.load() > 0 ||
+           m_sleepers.load() > 0;
+}
+
+bool QtHandoff::spinning() const {
+    if (m_timing.spin.count() <= 0) return false;
+    return !m_fallback.paused() || m_fallback.allowed(Clock::now());
 }
 
 bool QtHandoff::call(std::uint64_t run, const std::function<void()>& task) {
     // A blocking call from the receiver's own thread would wait for itself forever.
-    if (QThread::currentThread() == m_receiver.thread()) return deliver(run, task);
+    if (QThread::currentThread() == m_receiver.thread()) {
+        const bool ran = deliver(run, task);
+        runActionsOutsideTasks();
+        return ran;
+    }
     std::uint32_t word = m_mailbox.word.load();
     do {
         if ((word & kSlot) != kEmpty) return queuedCall(run, task);  // another worker has it
@@ -115,6 +123,8 @@ bool QtHandoff::call(std::uint64_t run, const std::function<void()>& task) {
                                                    (word & ~(kSlot | kResting)) | kClaimed));
     m_mailbox.run = run;
     m_mailbox.task = &task;
+    // Posting reads the Listening flag in the same change of the word that the GUI thread's
+    // listen() changes: the two cannot miss each other, whatever the memory order.
     const std::uint32_t old = m_mailbox.word.fetch_add(kPosted - kClaimed);
     const bool looking = old & kListening;
     if (!looking && !(old & kWakePosted)) requestServe();
@@ -124,7 +134,7 @@ bool QtHandoff::call(std::uint64_t run, const std::function<void()>& task) {
             answer = m_mailbox.word.load() & kSlot;
             return answer == kRan || answer == kDropped;
         },
-        looking ? m_timing.spin : m_timing.wakeSpin);
+        looking);
     // Empty again, for the next call; until now no other worker could take this answer.
     m_mailbox.word.fetch_and(~kSlot);
     return answer == kRan;
@@ -137,16 +147,19 @@ bool QtHandoff::queuedCall(std::uint64_t run, const std::function<void()>& task)
         m_queue.push_back(&request);
         m_queued.fetch_add(1);
     }
+    // The store of m_queued above, then the load of the word: the GUI thread does the opposite
+    // (clears Listening in the word, then loads m_queued, in serve's backToEventLoop()). Only
+    // sequential consistency, the default order of every access here, keeps both from reading
+    // the old value, which would leave this request unserved with no wake event on its way.
     const bool looking = m_mailbox.word.load() & kListening;
     if (!looking) requestServe();
-    waitForAnswer([&request] { return request.done.load(); },
-                  looking ? m_timing.spin : m_timing.wakeSpin);
+    waitForAnswer([&request] { return request.done.load(); }, looking);
     return request.ran;
 }
 
 void QtHandoff::requestServe() {
     const std::uint32_t old = update(m_mailbox.word, [](std::uint32_t w) {
-        return w & (kListening | kWakePosted) ? w : w | kWakePosted;
+        return (w & (kListening | kWakePosted)) ? w : w | kWakePosted;
     });
     if (old & (kListening | kWakePosted)) return;  // the GUI thread looks, or will be woken
     QMetaObject::invokeMethod(&m_receiver, [this] { serve(); }, Qt::QueuedConnection);
@@ -155,21 +168,39 @@ void QtHandoff::requestServe() {
 void QtHandoff::pausing() { m_mailbox.word.fetch_or(kResting); }
 
 template <class Ready>
-void QtHandoff::waitForAnswer(Ready answered, std::chrono::microseconds spin) {
-    if (spinUntil(answered, spin)) return;
+void QtHandoff::waitForAnswer(Ready answered, bool looking) {
+    // The full spin only while the GUI thread lingers for this request; when it had to be woken,
+    // a short one, whose running out is the rule rather than a sign of a busy machine.
+    const std::chrono::microseconds spin =
+        !spinning() ? std::chrono::microseconds(0) : looking ? m_timing.spin : m_timing.wakeSpin;
+    const bool counted = looking && spin.count() > 0;
+    if (spinUntil(answered, spin)) {
+        if (counted) m_fallback.caught();
+        return;
+    }
+    // The clock only now: a spin that ran out took its time, the sleep is measured.
+    const Clock::time_point asleep = counted ? Clock::now() : Clock::time_point{};
     // The counter, not the request, tells the GUI thread to wake us: a queued request may be
     // gone by the time the GUI thread looks.
+    // The store of m_sleepers here, then the load of the answer in the wait's predicate: the GUI
+    // thread does the opposite (stores the answer, then loads m_sleepers in wakeSleepers()). Only
+    // sequential consistency, the default order of every access here, keeps both from reading
+    // the old value, which would leave this worker asleep with its answer given.
     m_sleepers.fetch_add(1);
     {
         std::unique_lock lock(m_sleepMutex);
         m_answered.wait(lock, answered);
     }
     m_sleepers.fetch_sub(1);
+    if (counted) {
+        const Clock::time_point now = Clock::now();
+        m_fallback.missed(now, spin + (now - asleep));
+    }
 }
 
 void QtHandoff::wakeSleepers() {
     // A worker counted in m_sleepers either sleeps already or will see its answer before it
-    // sleeps; taking the mutex orders the notification after its wait began.
+    // sleeps (see waitForAnswer); taking the mutex orders the notification after its wait began.
     if (m_sleepers.load() == 0) return;
     { std::lock_guard lock(m_sleepMutex); }
     m_answered.notify_all();
@@ -203,7 +234,7 @@ bool QtHandoff::serveOne() {
         m_mailbox.word.fetch_add(kRunning - kPosted - (m_listening ? kListening : 0));
         m_listening = false;
         const bool ran = deliver(m_mailbox.run, *m_mailbox.task);
-        const bool linger = m_timing.linger.count() > 0;
+        const bool linger = m_timing.linger.count() > 0 && spinning();
         m_mailbox.word.fetch_add((ran ? kRan : kDropped) - kRunning + (linger ? kListening : 0));
         m_listening = linger;
         wakeSleepers();
@@ -224,25 +255,40 @@ bool QtHandoff::serveOne() {
 }
 
 bool QtHandoff::lingerForRequest() {
-    if (m_timing.linger.count() <= 0) return false;
+    if (m_timing.linger.count() <= 0 || !spinning()) return false;
     listen(true);
-    spinUntil([this] { return requestPending() || (m_mailbox.word.load() & kResting); },
-              m_timing.linger);
+    const bool cameOrRests = spinUntil(
+        [this] { return requestPending() || (m_mailbox.word.load() & kResting); },
+        m_timing.linger);
+    if (!cameOrRests) m_fallback.missed(Clock::now(), m_timing.linger);
     return requestPending();
+}
+
+void QtHandoff::backToEventLoop() {
+    listen(false);
+    // A request made while the Listening flag was still set posted no wake event; see
+    // queuedCall for why this load must follow the flag's clearing in sequential consistency.
+    if (requestPending()) requestServe();
 }
 
 void QtHandoff::serve() {
     m_mailbox.word.fetch_and(~kWakePosted);
     // A task may process events itself (a nested serve runs then) or show a box; each serve
     // keeps its own slice.
-    // The clock is read every few tasks only: a task takes half a microsecond at the least.
+    // The clock is read every few tasks only, while tasks are short (the threads spin for each):
+    // a task takes half a microsecond at the least.
     constexpr unsigned kTasksPerClockRead = 16;
+    const bool shortTasks = spinning();
     const Clock::time_point sliceEnd = Clock::now() + m_timing.slice;
-    for (unsigned task = 1; serveOne() || lingerForRequest(); ++task)
-        if (task % kTasksPerClockRead == 0 && Clock::now() >= sliceEnd) break;
-    // Back to the event loop; a request made meanwhile is served after it.
-    listen(false);
-    if (requestPending()) requestServe();
+    for (unsigned task = 1; serveOne() || lingerForRequest(); ++task) {
+        // What waits for the end of the tasks (a modal dialog) runs from the event loop's side.
+        if (!inTask() && actionsWaiting()) break;
+        if ((!shortTasks || task % kTasksPerClockRead == 0) && Clock::now() >= sliceEnd) break;
+    }
+    // Back to the event loop; a request made meanwhile is served after it, or in the event loop
+    // of an action run now.
+    backToEventLoop();
+    runActionsOutsideTasks();
 }
 
 void QtHandoff::deliverPending() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

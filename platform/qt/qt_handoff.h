@@ -21,9 +21,16 @@
 // the clock every few dozen passes) and then sleeps; it spins only briefly when the GUI thread had
 // to be woken for it. An idle worker or GUI thread never spins, nor one that rests (pausing()).
 //
+// Spinning pays only while each thread has a CPU of its own: forFreeRuns() spins only where the
+// process may use two CPUs or more (usable_cpus.h), and when the waits after spins that ran out
+// outweigh the caught spins (a machine whose CPUs are all busy) both threads stop spinning for a
+// while (spin_fallback.h).
+// callsAreCheap() tells a worker which of the two it gets.
+//
 // Not handled: a task that never returns keeps its worker waiting (asleep, after its spin).
 
 #include "handoff.h"
+#include "spin_fallback.h"
 
 #include <QObject>
 
@@ -51,14 +58,15 @@ public:
         std::chrono::microseconds wakeSpin{0};
     };
     // For a worker that hands one short task after another (a free run): spin and linger where
-    // another core runs the other thread meanwhile; on one core they would only steal its time.
+    // the process may use two CPUs or more, so that another CPU runs the other thread meanwhile;
+    // on one CPU they would only steal its time.
     static Timing forFreeRuns();
 
     QtHandoff();  // a sleeping hand-off: no spin, no linger
     explicit QtHandoff(Timing timing);
-    // Tasks still waiting are dropped: their workers get false. Destroy it only once its workers
-    // have left call() (joined, as the programs' run controls do): a worker told false here still
-    // reads the hand-off on its way out.
+    // Destroy it only once its workers have left call() (joined, as the programs' run controls
+    // do): a worker still inside would read the hand-off after it is gone, so that ends the
+    // program at once.
     ~QtHandoff() override;
     QtHandoff(const QtHandoff&) = delete;
     QtHandoff& operator=(const QtHandoff&) = delete;
@@ -67,6 +75,8 @@ public:
     void deliverPending() override;
     // The GUI thread stops lingering for the worker's next request until it comes.
     void pausing() override;
+    // While the two threads meet by spinning.
+    bool callsAreCheap() const override { return spinning(); }
 
 private:
     struct Request;
@@ -80,19 +90,23 @@ private:
         const std::function<void()>* task = nullptr;
     };
 
+    bool spinning() const;
+    bool workerInside() const;
     bool queuedCall(std::uint64_t run, const std::function<void()>& task);
     void requestServe();  // a request was made: wake the GUI thread unless it is looking
     void serve();         // GUI thread, from the wake event
     bool serveOne();
     bool lingerForRequest();
     void listen(bool on);
+    void backToEventLoop();
     bool requestPending() const;
     void finish(Request& request, bool ran);
     void wakeSleepers();
     template <class Ready>
-    void waitForAnswer(Ready answered, std::chrono::microseconds spin);
+    void waitForAnswer(Ready answered, bool looking);
 
     const Timing m_timing;
+    mutable SpinFallback m_fallback;  // both threads' spins, stopped while they do not pay
     QObject m_receiver;  // lives on the GUI thread; the wake events are queued to it
     Mailbox m_mailbox;
     bool m_listening = false;  // GUI thread: its Listening flag in the mailbox word is set

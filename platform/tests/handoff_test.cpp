@@ -1,12 +1,14 @@
-// The worker-to-GUI hand-off: tasks run on the delivering thread while the worker waits, and a
-// task of a closed run is dropped.
+// The worker-to-GUI hand-off: tasks run on the delivering thread while the worker waits, a
+// task of a closed run is dropped, and what a task asks to run outside the tasks runs after it.
 
 #include "handoff.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,23 @@ TEST(QueuedHandoff, DropsTasksOfAClosedOrEarlierRun) {
     handoff.closeRun();
     EXPECT_FALSE(callFrom(second));
     EXPECT_EQ(ran, 1);
+}
+
+TEST(QueuedHandoff, ActionsAskedForInsideATaskRunAfterItAndOthersAtOnce) {
+    platform::QueuedHandoff handoff;
+    std::vector<std::string> order;
+    handoff.outsideTasks([&] { order.push_back("at once"); });
+    const auto run = handoff.openRun();
+    std::thread worker([&] {
+        handoff.call(run, [&] {
+            order.push_back("task");
+            handoff.outsideTasks([&] { order.push_back("after the task"); });
+            order.push_back("task ends");
+        });
+    });
+    while (order.size() < 4) handoff.waitAndDeliver(10);
+    worker.join();
+    EXPECT_EQ(order, (std::vector<std::string>{"at once", "task", "task ends", "after the task"}));
 }
 
 }  // namespace

@@ -23,7 +23,9 @@
 #include <atomic>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -64,6 +66,13 @@ TEST(QtHandoff, ACallFromTheGuiThreadRunsAtOnce) {
     bool ran = false;
     EXPECT_TRUE(handoff.call(run, [&] { ran = true; }));
     EXPECT_TRUE(ran);
+    // What the task asks to run outside the tasks runs as the call returns.
+    std::vector<std::string> order;
+    handoff.call(run, [&] {
+        handoff.outsideTasks([&] { order.push_back("outside"); });
+        order.push_back("task");
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"task", "outside"}));
 }
 
 TEST(DialogUnits, ConvertWithTheFontsBaseUnits) {

@@ -1,16 +1,23 @@
 // The Qt hand-off that spins and lingers: the same answers as the sleeping one, for short tasks,
 // for tasks longer than the spin and for a closed run; a run of short tasks served without a
 // wake-up of the GUI thread per task, yet with its event loop still served; a task that waits
-// in the event loop for another worker's task gets it.
+// in the event loop for another worker's task gets it. It spins only where the process may use
+// two CPUs, and stops when its spins keep running out. What a task asks to run outside the
+// tasks runs once its worker has its answer, with the worker's next tasks served meanwhile. It
+// may not be destroyed with a worker inside.
 
 #include "qt_handoff.h"
 #include "qt_test_support.h"
+#include "usable_cpus.h"
 
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sched.h>
+#include <time.h>
 
 #include <atomic>
 #include <chrono>
@@ -22,6 +29,7 @@ namespace {
 
 using platform::testing::app;
 using std::chrono::microseconds;
+using std::chrono::milliseconds;
 
 platform::QtHandoff::Timing spinning(microseconds spin) {
     return {spin, microseconds(50), microseconds(1000), microseconds(20)};
@@ -193,6 +201,97 @@ TEST(SpinningQtHandoff, ATaskWaitingInTheEventLoopGetsAnotherWorkersTask) {
     first.join();
     second.join();
     EXPECT_TRUE(secondRan);
+}
+
+TEST(SpinningQtHandoff, OnOneCpuAFreeRunsHandoffDoesNotSpin) {
+    app();
+    bool cheapOnOne = true, cheapOnAll = false;
+    std::chrono::microseconds spinOnOne{-1};
+    std::thread([&] {
+        cheapOnAll = platform::QtHandoff{platform::QtHandoff::forFreeRuns()}.callsAreCheap();
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+        spinOnOne = platform::QtHandoff::forFreeRuns().spin;
+        cheapOnOne = platform::QtHandoff{platform::QtHandoff::forFreeRuns()}.callsAreCheap();
+    }).join();
+    EXPECT_EQ(spinOnOne.count(), 0);
+    EXPECT_FALSE(cheapOnOne);
+    if (platform::usableCpus() >= 2) {
+        EXPECT_TRUE(cheapOnAll);
+    }
+}
+
+// A GUI thread that is slow to answer every time, as on a machine whose CPUs are all busy: the
+// worker soon stops spinning for its answers and sleeps instead.
+TEST(SpinningQtHandoff, SpinsThatKeepRunningOutStop) {
+    app();
+    platform::QtHandoff handoff{spinning(milliseconds(2))};
+    const auto run = handoff.openRun();
+    constexpr int kCalls = 40;
+    const std::function<void()> slow = [] { std::this_thread::sleep_for(milliseconds(4)); };
+    std::atomic<bool> finished{false};
+    bool stopped = false;  // told so at some point: spinning is tried again after each pause
+    double workerCpuMs = 0;
+    std::thread worker([&] {
+        for (int i = 0; i < kCalls; ++i) {
+            handoff.call(run, slow);
+            stopped = stopped || !handoff.callsAreCheap();
+        }
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        workerCpuMs = cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6;
+        finished = true;
+    });
+    while (!finished) handoff.deliverPending();
+    worker.join();
+    EXPECT_TRUE(stopped);
+    // Spinning through every call would take 2 ms of the worker's CPU time for each.
+    EXPECT_LT(workerCpuMs, kCalls * 2 / 2) << "the worker kept spinning";
+}
+
+TEST(SpinningQtHandoff, AnActionAskedForInATaskRunsOnceTheWorkerHasItsAnswer) {
+    app();
+    platform::QtHandoff handoff{spinning(microseconds(200))};
+    const auto run = handoff.openRun();
+    std::atomic<bool> secondRan{false}, finished{false};
+    bool secondRanInAction = false, actionInTask = true;
+    const std::function<void()> opensADialog = [&] {
+        handoff.outsideTasks([&] {
+            actionInTask = handoff.inTask();
+            // A modal dialog's own event loop: the worker's next task is served in it.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!secondRan && std::chrono::steady_clock::now() < deadline)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            secondRanInAction = secondRan;
+        });
+    };
+    std::thread worker([&] {
+        EXPECT_TRUE(handoff.call(run, opensADialog));
+        EXPECT_TRUE(handoff.call(run, [&] { secondRan = true; }));
+        finished = true;
+    });
+    while (!finished) handoff.deliverPending();
+    worker.join();
+    EXPECT_FALSE(actionInTask);
+    // The worker had its first answer while the action's event loop ran, or it could not have
+    // handed over its second task.
+    EXPECT_TRUE(secondRanInAction);
+}
+
+TEST(SpinningQtHandoffDeathTest, DestroyingItWithAWorkerInsideEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            app();
+            auto* handoff = new platform::QtHandoff;
+            const auto run = handoff->openRun();
+            std::thread([handoff, run] { handoff->call(run, [] {}); }).detach();
+            std::this_thread::sleep_for(milliseconds(100));  // it waits for its answer now
+            delete handoff;
+        },
+        "destroyed while a worker waits");
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // How many instructions per second a free run makes with every view open, against the same run
 // with the front panel and the ports window closed: a program that writes the display after
 // every few instructions and the bus lamps that change after every one of them. The panel shows
-// its lamps and digits once a frame, so both should run alike.
+// its lamps and digits once a frame, so both should run alike. Each also with the whole process
+// confined to one CPU (OnOneCpu).
 
 #include "stand_benchmark.h"
 
 #include "qt_benchmarks.h"
 
 #include "main_window.h"
+#include "one_cpu.h"
 
 #include <QAction>
 
@@ -15,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -33,7 +36,9 @@ constexpr std::array<std::uint8_t, 22> kScan = {
     0x76};                         // 0815 HLT
 constexpr int kInstructions = 1 + 256 * (6 * 7 + 3) + 1;
 
-void FreeRun(benchmark::State& bench, bool panelShown) {
+void FreeRun(benchmark::State& bench, bool panelShown, bool oneCpu) {
+    std::optional<benchmarks::OneCpu> one;  // before the stand, whose hand-off counts the CPUs
+    if (oneCpu) one.emplace();
     standsim::BenchmarkStand stand{kScan};
     if (!panelShown) {
         stand.window().findChild<QWidget*>("LForm2")->close();
@@ -43,10 +48,14 @@ void FreeRun(benchmark::State& bench, bool panelShown) {
     bench.SetItemsProcessed(bench.iterations() * kInstructions);
 }
 
-void FreeRunPanelHidden(benchmark::State& bench) { FreeRun(bench, false); }
-void FreeRunPanelShown(benchmark::State& bench) { FreeRun(bench, true); }
+void FreeRunPanelHidden(benchmark::State& bench) { FreeRun(bench, false, false); }
+void FreeRunPanelShown(benchmark::State& bench) { FreeRun(bench, true, false); }
+void FreeRunPanelHiddenOnOneCpu(benchmark::State& bench) { FreeRun(bench, false, true); }
+void FreeRunPanelShownOnOneCpu(benchmark::State& bench) { FreeRun(bench, true, true); }
 BENCHMARK(FreeRunPanelHidden)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FreeRunPanelShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FreeRunPanelHiddenOnOneCpu)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FreeRunPanelShownOnOneCpu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // Standsim's runs as a user makes them, with every view open: a free run at the speed track
 // bar's top position (as fast as the machine allows), and a run at position 2, which keeps to
-// the stand's 2 MHz clock. Each reports instructions per second and the ratio to the stand's
-// rate for the same program (vs_stand): at least 1 for the free run, within 5% of 1 at
-// position 2.
+// the stand's 2 MHz clock; each also with the whole process confined to one CPU (OnOneCpu).
+// Each reports instructions per second and the ratio to the stand's rate for the same program
+// (vs_stand): at least 1 for the free runs, within 5% of 1 at position 2.
 //
 // Two programs: the counting loop, which writes no memory, and a loop that rewrites the 256
 // bytes 0840h..093Fh on view in the RAM window 256 times, which that window, the stack window and
@@ -10,12 +10,13 @@
 // window may cost no more than a fifth of.
 
 #include "stand_benchmark.h"
+#include "stand_rate.h"
 
+#include "one_cpu.h"
 #include "qt_benchmarks.h"
 
 #include "main_window.h"
 #include "opcode_table.h"
-#include "stand_rate.h"
 
 #include <QWidget>
 
@@ -23,6 +24,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -56,28 +59,46 @@ constexpr benchmarks::StandRun memoryLoopOnTheStand() {
 }
 constexpr benchmarks::StandRun kMemoryLoopOnTheStand = memoryLoopOnTheStand();
 
-void countingLoop(benchmark::State& bench, int trackBar) {
-    standsim::BenchmarkStand stand{kLoop};
+struct Program {
+    std::span<const std::uint8_t> bytes;
+    std::uint16_t end;  // PC after its HLT
+    benchmarks::StandRun onTheStand;
+};
+const Program kCounting{kLoop, kAfterCountingLoop, benchmarks::kCountingLoop};
+const Program kMemory{kMemoryLoop, kAfterMemoryLoop, kMemoryLoopOnTheStand};
+
+enum class Cpus { All, One };
+enum class RamWindow { Open, Closed };
+
+void run(benchmark::State& bench, const Program& program, int trackBar, Cpus cpus,
+         RamWindow ram = RamWindow::Open) {
+    std::optional<benchmarks::OneCpu> one;  // before the stand, whose hand-off counts the CPUs
+    if (cpus == Cpus::One) one.emplace();
+    standsim::BenchmarkStand stand{program.bytes};
     stand.setTrackBar(trackBar);
-    benchmarks::runAgainstStand(bench, [&] { stand.runToHalt(bench, kAfterCountingLoop); });
+    if (ram == RamWindow::Closed) stand.window().findChild<QWidget*>("LForm4")->close();
+    benchmarks::runAgainstStand(bench, program.onTheStand,
+                                [&] { stand.runToHalt(bench, program.end); });
 }
 
-void memoryLoop(benchmark::State& bench, int trackBar, bool ramWindowOpen) {
-    standsim::BenchmarkStand stand{kMemoryLoop};
-    stand.setTrackBar(trackBar);
-    if (!ramWindowOpen) stand.window().findChild<QWidget*>("LForm4")->close();
-    benchmarks::runAgainstStand(bench, kMemoryLoopOnTheStand,
-                                [&] { stand.runToHalt(bench, kAfterMemoryLoop); });
+void FreeRunEveryViewOpen(benchmark::State& bench) { run(bench, kCounting, 1, Cpus::All); }
+void FreeRunEveryViewOpenOnOneCpu(benchmark::State& bench) { run(bench, kCounting, 1, Cpus::One); }
+void RunAtTheStandsClock(benchmark::State& bench) { run(bench, kCounting, 2, Cpus::All); }
+void RunAtTheStandsClockOnOneCpu(benchmark::State& bench) { run(bench, kCounting, 2, Cpus::One); }
+void MemoryLoopFreeRunEveryViewOpen(benchmark::State& bench) { run(bench, kMemory, 1, Cpus::All); }
+void MemoryLoopFreeRunEveryViewOpenOnOneCpu(benchmark::State& bench) {
+    run(bench, kMemory, 1, Cpus::One);
 }
-
-void FreeRunEveryViewOpen(benchmark::State& bench) { countingLoop(bench, 1); }
-void RunAtTheStandsClock(benchmark::State& bench) { countingLoop(bench, 2); }
-void MemoryLoopFreeRunEveryViewOpen(benchmark::State& bench) { memoryLoop(bench, 1, true); }
-void MemoryLoopFreeRunRamWindowClosed(benchmark::State& bench) { memoryLoop(bench, 1, false); }
-void MemoryLoopAtTheStandsClock(benchmark::State& bench) { memoryLoop(bench, 2, true); }
+void MemoryLoopFreeRunRamWindowClosed(benchmark::State& bench) {
+    run(bench, kMemory, 1, Cpus::All, RamWindow::Closed);
+}
+void MemoryLoopAtTheStandsClock(benchmark::State& bench) { run(bench, kMemory, 2, Cpus::All); }
 BENCHMARK(FreeRunEveryViewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FreeRunEveryViewOpenOnOneCpu)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RunAtTheStandsClock)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(RunAtTheStandsClockOnOneCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(MemoryLoopFreeRunEveryViewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MemoryLoopFreeRunEveryViewOpenOnOneCpu)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(MemoryLoopFreeRunRamWindowClosed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(MemoryLoopAtTheStandsClock)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -99,7 +99,9 @@ void Interpreter::cycle(const BusCycle& c) {
     if (!m_s.CycleMode) return;
     showBusCycle(m_s, m_host, c);
     m_s.CycleNext = false;
+    m_waitingForUser = true;
     while (!m_s.CycleNext) m_host.WaitForMessages();
+    m_waitingForUser = false;
 }
 
 std::uint8_t Interpreter::mem(std::uint16_t address) const {

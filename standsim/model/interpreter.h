@@ -39,6 +39,9 @@ public:
     void ExecCom();
     // Whether an instruction is running, i.e. the caller is a window event inside it.
     bool inInstruction() const { return m_inInstruction; }
+    // Whether the running instruction waits for the user (a bus-cycle wait of machine-cycle
+    // mode), i.e. the caller is a window event inside that wait.
+    bool waitingForUser() const { return m_waitingForUser; }
     // The clock states the stand's processor spends on the instruction of the last ExecCom (0
     // when it executed none): what a paced run keeps time by.
     unsigned clockStates() const { return m_clockStates; }
@@ -116,6 +119,7 @@ private:
     StandHost& m_host;
     platform::MessageService& m_messages;
     bool m_inInstruction = false;
+    bool m_waitingForUser = false;
     unsigned m_clockStates = 0;
 };
 

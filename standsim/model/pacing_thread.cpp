@@ -1,15 +1,11 @@
 #include "pacing_thread.h"
 
-#include "clock_pacer.h"
 #include "handoff.h"
 
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <optional>
 
 namespace standsim {
 
@@ -33,7 +29,8 @@ TThr::TThr(platform::Handoff& handoff, std::uint64_t run, std::function<unsigned
       m_run(run),
       m_execCom(std::move(execCom)),
       m_options(options),
-      m_task([this] { m_lastStates = m_execCom(); }),
+      m_oneInstruction([this] { runInstructions(false); }),
+      m_slice([this] { runInstructions(true); }),
       m_thread([this] { Execute(); }) {}
 
 TThr::~TThr() {
@@ -49,29 +46,44 @@ void TThr::Terminate() {
     m_wake.notify_all();
 }
 
-bool TThr::restUntil(std::chrono::steady_clock::time_point until) {
+bool TThr::restUntil(Clock::time_point until) {
     std::unique_lock lock(m_mutex);
     return !m_wake.wait_until(lock, until, [this] { return m_terminated.load(); });
 }
 
 void TThr::Execute() {
     setOwnPriority(m_options.priority);
-    // A machine-cycle run waits for the user inside its one instruction; the priority it was
-    // started with only matters until then.
-    if (m_options.cycleRun) setOwnPriority(ThreadPriority::Normal);
-    std::optional<ClockPacer> pacer;
-    if (m_options.clockHz > 0) pacer.emplace(m_options.clockHz, ClockPacer::Clock::now());
+    if (m_options.clockHz > 0) m_pacer.emplace(m_options.clockHz, Clock::now());
     for (;;) {
-        if (!m_handoff.call(m_run, m_task)) break;  // the run has ended
+        const auto& task = m_handoff.callsAreCheap() ? m_oneInstruction : m_slice;
+        if (!m_handoff.call(m_run, task)) break;  // the run has ended
         if (m_terminated) break;
-        if (!pacer) continue;
-        pacer->add(m_lastStates);
-        if (const auto until = pacer->restUntil(ClockPacer::Clock::now())) {
-            m_handoff.pausing();  // the window thread need not wait for the next instruction
-            if (!restUntil(*until)) break;
-        }
+        if (!m_rest) continue;
+        const Clock::time_point until = *m_rest;
+        m_rest.reset();
+        m_handoff.pausing();  // the window thread need not wait for the next instruction
+        if (!restUntil(until)) break;
     }
     m_finished = true;
+}
+
+void TThr::runInstructions(bool slice) {
+    // A clock is read only where a slice or the pacer needs it.
+    const Clock::time_point sliceEnd =
+        slice ? Clock::now() + platform::Handoff::kBatchTime : Clock::time_point{};
+    for (;;) {
+        const unsigned states = m_execCom();
+        // Stop, from the instruction itself or from an event in its epilogue, ends the slice.
+        if (states == 0 || m_terminated) return;
+        if (!m_pacer && !slice) return;
+        const Clock::time_point now = Clock::now();
+        if (m_pacer) {
+            m_pacer->add(states);
+            m_rest = m_pacer->restUntil(now);
+            if (m_rest) return;
+        }
+        if (!slice || now >= sliceEnd) return;
+    }
 }
 
 }  // namespace standsim

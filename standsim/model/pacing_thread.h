@@ -5,7 +5,7 @@
 //
 //   auto thr = std::make_unique<TThr>(handoff, handoff.openRun(),
 //                                     [&] { interp.ExecCom(); return interp.clockStates(); },
-//                                     TThr::Options{ThreadPriority::TimeCritical, 0, false});
+//                                     TThr::Options{ThreadPriority::TimeCritical, 0});
 //   ...
 //   thr->Terminate();                  // from the window thread: never waits
 //   if (thr->Finished()) thr.reset();  // joins at once
@@ -14,8 +14,17 @@
 // of that rate, counted by the clock states each instruction reports (ClockPacer): it runs short
 // bursts and sleeps between them, never spinning while it waits for its time.
 //
+// One instruction per hand-off while the hand-off's calls are cheap (the two threads spin, each
+// on a CPU of its own). Otherwise (one CPU, or a machine too busy for spinning) a call costs two
+// thread switches, more than an instruction with all its refreshes, so each hand-off carries a
+// slice: instructions one after another until Handoff::kBatchTime of the window thread's time has
+// passed, the run has ended, or a paced run's clock says rest. The instructions, their order, their
+// epilogues, refreshes and message processing are the same either way, all in the window thread.
+//
 // Destroying a thread that has not finished waits for it; only do so when its hand-offs can no
 // longer block (its run is closed and the window thread is delivering, or it has finished).
+
+#include "clock_pacer.h"
 
 #include <atomic>
 #include <chrono>
@@ -23,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace platform {
@@ -44,7 +54,6 @@ public:
     struct Options {
         ThreadPriority priority = ThreadPriority::Normal;
         std::uint32_t clockHz = 0;  // the processor clock the run keeps to; 0: as fast as it can
-        bool cycleRun = false;      // a machine-cycle run sets its priority to normal at once
     };
 
     // `execCom` runs one instruction in the window thread and gives its clock states (0 when
@@ -60,16 +69,27 @@ public:
     bool Finished() const { return m_finished.load(); }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void Execute();
+    // The hand-off's task, in the window thread: one instruction, or a slice of them.
+    void runInstructions(bool slice);
     // Sleeps until `until` or the terminate request; false when terminated.
-    bool restUntil(std::chrono::steady_clock::time_point until);
+    bool restUntil(Clock::time_point until);
 
     platform::Handoff& m_handoff;
     const std::uint64_t m_run;
     const std::function<unsigned()> m_execCom;
     const Options m_options;
-    unsigned m_lastStates = 0;           // written by the hand-off, read once it has returned
-    const std::function<void()> m_task;  // the hand-off: one instruction, its clock states kept
+    // The two tasks, made once. Which one a hand-off carries tells the task what to run: a free
+    // run's hand-offs then write nothing that the other thread reads, since a cache line going
+    // back and forth between the two CPUs for every instruction would cost more than the rest of
+    // the hand-off.
+    const std::function<void()> m_oneInstruction;
+    const std::function<void()> m_slice;
+    std::optional<ClockPacer> m_pacer;  // a paced run's clock, used by the tasks
+    // Set by a task when the clock says rest; taken by this thread once the hand-off returned.
+    std::optional<Clock::time_point> m_rest;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -127,7 +127,7 @@ void RunControl::Run2Click() {
     m_host.ProcessMessages();
     if (runKindOf(m_state) != RunKind::Free) return;  // stopped meanwhile
     const RunSpeed speed = runSpeed(m_view.TrackBarPosition());
-    startThread(speed.priority, speed.clockHz, false);
+    startThread(speed.priority, speed.clockHz);
 }
 
 void RunControl::StepCom1Click() {
@@ -140,7 +140,7 @@ void RunControl::StepCom1Click() {
     m_view.hideErrorPane();
     m_host.ProcessMessages();
     if (runKindOf(m_state) != RunKind::Step) return;
-    startThread(ThreadPriority::TimeCritical, 0, false);
+    startThread(ThreadPriority::TimeCritical, 0);
 }
 
 void RunControl::MCycleClick() {
@@ -157,7 +157,10 @@ void RunControl::MCycleClick() {
     m_view.hideErrorPane();
     m_host.ProcessMessages();
     if (runKindOf(m_state) != RunKind::Cycle) return;
-    startThread(ThreadPriority::Lowest, 0, true);
+    // A machine-cycle run's thread would start at the lowest priority and set itself to normal
+    // at once; an ordinary user's process may lower a priority but not raise it again, so it
+    // starts at normal, where it would end up.
+    startThread(ThreadPriority::Normal, 0);
 }
 
 void RunControl::Stop1Click() {
@@ -171,11 +174,24 @@ void RunControl::Stop1Click() {
     reapThreads();
 }
 
-void RunControl::startThread(ThreadPriority priority, std::uint32_t clockHz, bool cycleRun) {
+void RunControl::startThread(ThreadPriority priority, std::uint32_t clockHz) {
     reapThreads();
     const std::uint64_t run = m_handoff.openRun();
-    m_thread = std::make_unique<TThr>(
-        m_handoff, run, [this] { return ExecCom(); }, TThr::Options{priority, clockHz, cycleRun});
+    m_thread = std::make_unique<TThr>(m_handoff, run, [this] { return ExecCom(); },
+                                      TThr::Options{priority, clockHz});
+}
+
+bool RunControl::dialogCommandsWait() const {
+    // Inside an instruction the pacing thread waits for it: a dialog opened there would hold
+    // the run until it closes. In a bus-cycle wait the run waits for the user anyway.
+    return instructionRunning() && !m_interp.waitingForUser();
+}
+
+void RunControl::outsideInstruction(std::function<void()> command) {
+    if (dialogCommandsWait())
+        m_handoff.outsideTasks(std::move(command));
+    else
+        command();
 }
 
 unsigned RunControl::ExecCom() {

@@ -14,8 +14,10 @@
 // pressed from inside an instruction, while the thread is blocked in its hand-off.
 
 #include "pacing_thread.h"
+#include "stand_clock.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -50,9 +52,6 @@ struct ControlLock {
 // The controls a run locks and the full stop unlocks. The processor reset is not among them: it
 // stays available during a run.
 std::span<const ControlLock> runLocks();
-
-// The stand's own processor clock: a run at the track bar's position 2 keeps to it.
-inline constexpr std::uint32_t kStandClockHz = 2'000'000;
 
 // The speed of the track bar's positions 1 (top, "Наивысший") to 7. Linux ignores most thread
 // priorities, so the speed comes from the clock a free run keeps to: none at position 1 (as fast
@@ -101,6 +100,15 @@ public:
     bool runActive() const;
     bool instructionRunning() const { return m_instructionDepth > 0; }
 
+    // Carries out a command that opens a modal dialog or box so that the run goes on while it is
+    // open: at once, unless it was given from a window event inside an instruction (during its
+    // message processing); then once that instruction has returned, outside the hand-off, where
+    // the dialog's own event loop goes on serving the run. A bus-cycle wait, where the
+    // instruction waits for the user, opens it at once.
+    void outsideInstruction(std::function<void()> command);
+    // Whether such a command given now waits for the instruction to return.
+    bool dialogCommandsWait() const;
+
     // Ends every pacing thread and waits until all are gone, delivering hand-offs meanwhile.
     // Call it from the window thread with no instruction on the stack (at exit).
     void waitForThreads();
@@ -108,7 +116,7 @@ public:
 private:
     bool startRefused() const;
     void lockControls(RunKind kind);
-    void startThread(ThreadPriority priority, std::uint32_t clockHz, bool cycleRun);
+    void startThread(ThreadPriority priority, std::uint32_t clockHz);
     unsigned ExecCom();  // one instruction, handed over by the pacing thread; its clock states
     void reapThreads();
 

@@ -211,8 +211,9 @@ TEST_F(MainWindowTest, GridPopupOffersInsertAndDeleteOnlyBelowSp) {
     };
     for (const Case& c : {Case{0x0800, true}, Case{0x08FF, true}, Case{0x0900, false}}) {
         grid()->setCurrentIndex(grid()->model()->index(gridRow(c.address), kColCode));
-        bool paste = !c.offered, del = !c.offered, clear = false;
+        bool paste = !c.offered, del = !c.offered, clear = false, looked = false;
         later(20, [&] {
+            looked = true;
             if (QWidget* popup = QApplication::activePopupWidget()) {
                 paste = action("SGPaste")->isEnabled();
                 del = action("SGDel")->isEnabled();
@@ -223,6 +224,7 @@ TEST_F(MainWindowTest, GridPopupOffersInsertAndDeleteOnlyBelowSp) {
         const QPoint at(10, 10);
         QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(grid()->viewport(), &menu);
+        ASSERT_TRUE(eventually([&] { return looked; }));  // the menu stays open meanwhile
         EXPECT_EQ(paste, c.offered) << std::hex << c.address;
         EXPECT_EQ(del, c.offered) << std::hex << c.address;
         EXPECT_TRUE(clear);

@@ -15,8 +15,14 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -51,19 +57,21 @@ public:
         ++stops;
         runs->Stop1Click();
     }
+    void note(std::string line) { record(std::move(line)); }
     RunControl* runs = nullptr;
     int stops = 0;
 };
 
-class RunControlTest : public ::testing::Test {
-protected:
-    RunControlTest() {
+// The stand's model with its run control over a queued hand-off, whose calls count as cheap
+// (one instruction to a hand-off) or not (a slice of them).
+struct RunRig {
+    explicit RunRig(bool cheapCalls = true) : handoff(cheapCalls) {
         host.runs = &runs;
         // The state after a program was opened: every run control usable.
         for (const ControlLock& row : runLocks()) view.enabledState[std::string(row.name)] = true;
         view.enabledState["SBttnStop"] = view.enabledState["Stop1"] = false;
     }
-    ~RunControlTest() override { runs.waitForThreads(); }
+    ~RunRig() { runs.waitForThreads(); }
 
     void place(std::uint16_t address, std::initializer_list<std::uint8_t> bytes) {
         for (std::uint8_t b : bytes) state.Ram.write(ramIndex(address++), b);
@@ -94,6 +102,26 @@ protected:
     Interpreter interp{state, host, messages};
     RunControl runs{state, host, view, interp, handoff};
 };
+
+class RunControlTest : public ::testing::Test, protected RunRig {};
+
+// The nice value of the process's threads other than the caller's (the pacing thread's, while
+// it is the only other one); -100 when there is none.
+int otherThreadsNice() {
+    int nice = -100;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == std::to_string(gettid())) continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        // The fields after the command's closing parenthesis; the nice value is the 19th field.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int i = 3; i <= 19 && fields >> field; ++i) {
+        }
+        nice = std::stoi(field);
+    }
+    return nice;
+}
 
 TEST_F(RunControlTest, FreeRunLocksRunsToHltAndUnlocks) {
     place(0x0800, {0x3E, 0x05,                       // MVI A,05h
@@ -267,6 +295,142 @@ TEST_F(RunControlTest, WaitingForThreadsEndsAMachineCycleRunNotYetStarted) {
     runs.waitForThreads();
     EXPECT_FALSE(runs.runActive());
     expectUnlocked();
+}
+
+// Where a hand-off costs thread switches (one CPU), each carries a slice of instructions: the
+// stand sees the same instructions, epilogues, refreshes and message processing, in the same
+// order, as when each hand-off carries one; a breakpoint, HLT and a Stop among the epilogue's
+// events end the slice where they end the run.
+TEST(RunInSlicesTest, RunsTheSameInstructionsAndEpiloguesAsOneToAHandoff) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::uint8_t> program;
+        std::uint16_t breakpoint;  // 0: none
+        int stopInEpilogue;        // the epilogue whose events press Stop; 0: none
+    };
+    const Case cases[] = {
+        {"a loop that writes memory and a port, to HLT",
+         {0x06, 0x40,              // 0800 MVI B,40h
+          0x78,                    // 0802 loop: MOV A,B
+          0x32, 0x00, 0x09,        // 0803 STA 0900h
+          0xD3, 0x07,              // 0806 OUT 07h
+          0x05,                    // 0808 DCR B
+          0xC2, 0x02, 0x08,        // 0809 JNZ loop
+          0x76},                   // 080C HLT
+         0, 0},
+        {"a breakpoint after the loop",
+         {0x06, 0x30, 0x05, 0xC2, 0x02, 0x08, 0x3C, 0x76},  // MVI B; DCR B; JNZ; INR A; HLT
+         0x0806, 0},
+        {"Stop among the events of an epilogue",
+         {0x3C, 0xC3, 0x00, 0x08},  // loop: INR A; JMP loop
+         0, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines seen[2];
+        int handoffs[2] = {};
+        for (const bool cheap : {true, false}) {
+            RunRig rig{cheap};
+            rig.place(0x0800, c.program);
+            if (c.breakpoint) rig.host.setBreakpoint(c.breakpoint);
+            int epilogues = 0;
+            for (int i = 0; i < 1000; ++i)
+                rig.host.onProcess([&] {
+                    if (++epilogues == c.stopInEpilogue) rig.runs.Stop1Click();
+                });
+            rig.runs.Run2Click();
+            rig.deliverUntilStopped();
+            rig.expectUnlocked();
+            seen[cheap] = rig.host.lines();
+            handoffs[cheap] = rig.handoff.delivered();
+        }
+        EXPECT_EQ(seen[false], seen[true]);
+        const int instructions = static_cast<int>(std::count(seen[true].begin(), seen[true].end(),
+                                                             std::string("ReWriteForm")));
+        EXPECT_GT(instructions, 60);
+        EXPECT_GE(handoffs[true], instructions);
+        EXPECT_LE(handoffs[false], instructions / 10) << "a hand-off for every few instructions";
+    }
+}
+
+TEST(RunInSlicesTest, APacedRunEndsEachSliceWhenItsClockSaysRest) {
+    RunRig rig{false};
+    // Position 4 keeps a clock of 20 kHz: a millisecond's lead is 5 NOPs, the run's 604 clock
+    // states take 30 ms.
+    for (int i = 0; i < 150; ++i) rig.state.Ram.write(i, 0x00);
+    rig.state.Ram.write(150, 0x76);  // HLT
+    rig.view.trackBar = 4;
+    rig.runs.Run2Click();
+    rig.deliverUntilStopped();
+    EXPECT_EQ(rig.instructions(), 151);
+    EXPECT_GE(rig.handoff.delivered(), 10);   // the clock's rests end slices...
+    EXPECT_LE(rig.handoff.delivered(), 100);  // ...each of several instructions
+}
+
+// A command that opens a dialog, given from an event inside an instruction, waits for that
+// instruction to return, so that the pacing thread is not kept waiting while the dialog is open;
+// given anywhere else, or in a bus-cycle wait, it runs at once.
+TEST_F(RunControlTest, ADialogCommandFromAnInstructionsEventsRunsOnceTheInstructionHasReturned) {
+    place(0x0800, {0x3C, 0x3C, 0x76});  // INR A; INR A; HLT
+    bool ranInside = true;
+    host.onProcess([] {});  // the two of Run itself, before its thread starts
+    host.onProcess([] {});
+    host.onProcess([&] {  // the first instruction's epilogue
+        runs.outsideInstruction([&] {
+            ranInside = runs.instructionRunning();
+            host.note("the dialog");
+        });
+        host.note("event ends");
+    });
+    runs.Run2Click();
+    deliverUntilStopped();
+    EXPECT_FALSE(ranInside);
+    const Lines lines = host.lines();
+    const auto dialog = std::find(lines.begin(), lines.end(), "the dialog");
+    ASSERT_NE(dialog, lines.end());
+    EXPECT_EQ(*(dialog - 1), "event ends");  // the rest of the instruction ran first
+    EXPECT_EQ(std::count(lines.begin(), dialog, "ReWriteForm"), 1);  // and no other
+}
+
+TEST_F(RunControlTest, ADialogCommandOutsideAnInstructionOrInABusCycleWaitRunsAtOnce) {
+    bool ran = false;
+    runs.outsideInstruction([&] { ran = true; });
+    EXPECT_TRUE(ran);
+
+    place(0x0800, {0xC5});  // PUSH B: a bus-cycle wait
+    bool ranInWait = false;
+    host.onWait([&] {
+        runs.outsideInstruction([&] { ranInWait = runs.instructionRunning(); });
+        runs.MCycleClick();
+    });
+    host.onWait([&] { runs.MCycleClick(); });
+    runs.MCycleClick();
+    deliverUntilStopped();
+    EXPECT_TRUE(ranInWait);
+}
+
+// Lowering a thread's priority is allowed to everyone, raising it again only to root: a
+// machine-cycle run's thread, which runs at normal priority, starts there.
+TEST(MachineCycleThreadTest, RunsAtNormalPriorityForAnOrdinaryUser) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setresgid(65534, 65534, 65534) != 0 ||
+                                   setresuid(65534, 65534, 65534) != 0))
+                std::_Exit(100);  // cannot become an ordinary user here
+            RunRig rig;
+            rig.place(0x0800, {0xC5});  // PUSH B: waits in its first bus cycle
+            int nice = -100;
+            rig.host.onWait([&] {
+                nice = otherThreadsNice();
+                rig.runs.MCycleClick();
+            });
+            rig.host.onWait([&] { rig.runs.MCycleClick(); });
+            rig.runs.MCycleClick();
+            rig.deliverUntilStopped();
+            std::_Exit(nice == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(RunSpeedTest, TopIsUnpacedTheNextTheStandsClockAndEachBelowTenTimesSlower) {
