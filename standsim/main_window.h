@@ -2,7 +2,7 @@
 // TLForm1, the main window of the stand: the program grid, the editor, the error pane, the menu,
 // the tool bar and the status bar. It shows the model (StandHost), runs programs through the run
 // control (RunView) and lends its controls to the program commands (ProgramWindow); the
-// interpreter executes inside it, one instruction per hand-off.
+// interpreter executes inside it, in the run's hand-offs.
 //
 //   TLForm1 window{state, services};     // FormCreate: the start-up state of the model
 //   window.NewProg();                    // the empty program (start-up, New, RST 0)

@@ -68,10 +68,10 @@ private:
 // During a run the program moves a grid's current cell (the PC row, the SP row) once a frame.
 // Once the user has put the current cell somewhere, with a click, a double click or a key, or
 // has scrolled the grid (wheel or scroll bar), and while the focus does not leave the grid or its
-// cell editor, the place is the user's: the current
-// cell and the scroll position stay where the user left them, so every key, insert and delete
-// acts there; only the cells' texts (the markers) follow the program. The grid follows the
-// program again once the focus leaves it, or with followProgram().
+// cell editor, the place is the user's: the current cell and the scroll position stay where the
+// user left them, so every key, insert and delete acts there; only the cells' texts (the markers)
+// follow the program. The grid follows the program again once the focus leaves it, or with
+// followProgram().
 class StringGridView : public QTableView {
     Q_OBJECT
 public:

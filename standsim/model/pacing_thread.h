@@ -1,7 +1,8 @@
 #pragma once
-// The pacing thread of a run (TThr). Its only work is to hand one instruction after another to
-// the window thread and wait until each has run; it touches no model state. The hand-off is
-// cancellable: once the run is closed a hand-off does nothing and the thread leaves.
+// The pacing thread of a run (TThr). Its only work is to hand the instructions to the window
+// thread, one or a slice of them at a time (below), and wait until each hand-off has run; it
+// touches no model state. The hand-off is cancellable: once the run is closed a hand-off does
+// nothing and the thread leaves.
 //
 //   auto thr = std::make_unique<TThr>(handoff, handoff.openRun(),
 //                                     [&] { interp.ExecCom(); return interp.clockStates(); },

@@ -1,6 +1,6 @@
 #pragma once
 // The run control of the stand: Run, Step, Machine cycle and Stop, the controls a run locks, and
-// the pacing thread that hands one instruction after another to the window thread.
+// the pacing thread that hands the instructions to the window thread (one or a slice at a time).
 //
 //   RunControl runs{state, host, view, interp, handoff};
 //   runs.Run2Click();      // F9: a free run; the window stays usable between instructions
