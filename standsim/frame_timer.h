@@ -26,7 +26,6 @@ public:
     // Fires once at the end of the current frame; a request within the frame adds nothing.
     void request();
     void stop();
-    bool isActive() const { return m_requested; }
 
 Q_SIGNALS:
     void timeout();
