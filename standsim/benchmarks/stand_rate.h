@@ -59,9 +59,6 @@ inline constexpr std::int64_t kLoopInstructions =
 inline constexpr std::int64_t kLoopClockStates = detail::kBefore.states +
                                                  detail::kPasses * detail::kBody.states +
                                                  detail::kAfter.states;
-inline constexpr double kStandSeconds =
-    static_cast<double>(kLoopClockStates) / standsim::kStandClockHz;           // 0.786 s
-inline constexpr double kStandRate = kLoopInstructions / kStandSeconds;  // a second: 333k
 static_assert(kLoopInstructions == 262'146 && kLoopClockStates == 1'572'881);
 
 // What a program makes the stand do from Run to its HLT.
