@@ -419,7 +419,7 @@ TEST_F(ToolWindowsTest, TypedCharactersMoveNothingInTheStackAndRamGrids) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        action(std::string(c.name) == "Stack1" ? "Stack1" : "Data1")->trigger();
+        action(c.name)->trigger();  // the window's menu item has the grid's name
         RamGridView* grid = c.grid();
         clickCell(grid, c.column, c.row);
         QApplication::processEvents();
