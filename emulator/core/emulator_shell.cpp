@@ -128,14 +128,17 @@ void EmulatorShell::RunThreadProc(std::uint64_t run) {
 void EmulatorShell::runSlice() {
     using Clock = std::chrono::steady_clock;
     m_sliceFailed = false;
+    // The clock is read every few instructions only: a read costs a fifth of an instruction
+    // with its refresh, and a few instructions more than the batch time are a few microseconds.
+    constexpr unsigned kInstructionsPerClockRead = 16;
     const Clock::time_point end = Clock::now() + platform::Handoff::kBatchTime;
-    while (cpustate::loadRunning(m_state) != 0) {
+    for (unsigned done = 1; cpustate::loadRunning(m_state) != 0; ++done) {
         if (executeCommand(m_commands, m_state) != 0) {
             m_sliceFailed = true;  // the worker shows the run's box, as after its own
             return;
         }
         m_afterInstruction();
-        if (Clock::now() >= end) return;
+        if (done % kInstructionsPerClockRead == 0 && Clock::now() >= end) return;
     }
 }
 

@@ -11,7 +11,7 @@
 // waiting for it; `running` is the only field both threads write. Where such a hand-off costs
 // thread switches (one CPU, or a machine too busy for the threads to spin), the worker hands
 // over a slice instead: the GUI thread executes instructions itself, each followed by its
-// refresh, for up to platform::Handoff::kBatchTime, so the same instructions run in the same
+// refresh, for about platform::Handoff::kBatchTime, so the same instructions run in the same
 // order with the same refreshes (the plug-ins' handlers then run on the GUI thread). Whatever
 // else the GUI thread does to the record or the memory during a run (a reset, the memory view,
 // saving a dump, unloading a port plug-in) goes through atInstructionBoundary: it runs during
@@ -93,7 +93,7 @@ private:
     void refresh();
     void runPendingActions();
     void RunThreadProc(std::uint64_t run);
-    void runSlice();  // GUI thread: instructions, each refreshed, for up to a batch time
+    void runSlice();  // GUI thread: instructions, each refreshed, for about a batch time
     void runEnded();
     bool joinEndedWorker();
 

@@ -242,6 +242,7 @@ int PosixFiles::probeFolder(const std::string& folder) {
     unlink(probe.c_str());
     return 0;
 }
+
 bool PosixFiles::isReadOnly(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;

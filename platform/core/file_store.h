@@ -31,7 +31,7 @@ struct FileResult {
         Done,
         Open,   // no regular file, no access, or (to replace one) no way to write it
         Read,   // reading the opened file's bytes
-        Write,  // writing, flushing or renaming the new file
+        Write,  // writing, flushing or renaming the new file, or writing the file in place
     };
     Step step = Done;
     explicit operator bool() const { return step == Done; }
